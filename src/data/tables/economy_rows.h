@@ -1,0 +1,231 @@
+#pragma once
+
+#include "data/tables/beans.h"
+#include "data/tables/field_map.h"
+
+namespace cfg {
+
+/// A box level, from 1.
+struct BoxData : TableBean {
+    int Id = 0;
+    int Level = 0;
+    int Hp = 0;
+    int UpDatas = 0; ///< Gold for the next level, or 0 at the top.
+
+    CFG_BEAN(BoxData, CFG_KEY(Id, "id"), CFG_KEY(Level, "level"), CFG_KEY(Hp, "hp"),
+             CFG_KEY(UpDatas, "upDatas"));
+};
+
+/// An energy level, from 0.
+struct EnergyData : TableBean {
+    int Id = 0;
+    float Recover = 0; ///< Energy a second.
+    int UpDatas = 0;   ///< Gold for the next level, or 0 at the top.
+
+    CFG_BEAN(EnergyData, CFG_KEY(Id, "id"), CFG_KEY(Recover, "recover"), CFG_KEY(UpDatas, "upDatas"));
+};
+
+/// A currency.
+struct TokenData : TableBean {
+    int Id = 0;
+    std::string Name;
+    std::string Info;
+    std::string MaxIcon;
+    std::string MinIcon;
+
+    CFG_BEAN(TokenData, CFG_KEY(Id, "id"), CFG_KEY(Name, "name"), CFG_KEY(Info, "info"),
+             CFG_KEY(MaxIcon, "maxIcon"), CFG_KEY(MinIcon, "minIcon"));
+};
+
+/// A material.
+struct ItemData : TableBean {
+    int Id = 0;
+    std::string Name;
+    std::string Info;
+    std::string IconPath;
+    cfg::ItemUpType ItemType{};
+    std::string BgIconPath;
+
+    CFG_BEAN(ItemData, CFG_KEY(Id, "id"), CFG_KEY(Name, "name"), CFG_KEY(Info, "info"),
+             CFG_KEY(IconPath, "iconPath"), CFG_KEY(ItemType, "ItemType"), CFG_KEY(BgIconPath, "bgIconPath"));
+};
+
+/// A stage-up of a box weapon.
+struct WeaponUpMaxData : TableBean {
+    int Id = 0;
+    int Attack = 0;
+    int UpDatas = 0; ///< Its price in gold.
+
+    CFG_BEAN(WeaponUpMaxData, CFG_KEY(Id, "id"), CFG_KEY(Attack, "attack"), CFG_KEY(UpDatas, "upDatas"));
+};
+
+/// One level step of a box weapon.
+struct WeaponUpData : TableBean {
+    int Id = 0;
+    int Stage = 0;
+    int Level = 0;
+    int Attack = 0;
+    int UpDatas = 0;  ///< Gold for reaching this step.
+    int LevelMax = 0; ///< The stage-up that follows it, if any.
+
+    const WeaponUpMaxData* LevelMax_Ref = nullptr;
+
+    CFG_BEAN(WeaponUpData, CFG_KEY(Id, "id"), CFG_KEY(Stage, "stage"), CFG_KEY(Level, "level"),
+             CFG_KEY(Attack, "attack"), CFG_KEY(UpDatas, "upDatas"), CFG_KEY(LevelMax, "levelMax"));
+    void Resolve(const Tables& tables);
+};
+
+/// A weapon's permanent level.
+struct WeaponMainData : TableBean {
+    int Id = 0;
+    int Level = 0;
+    int Attack = 0;
+    std::vector<LB_ItemType> UpDatas; ///< Cost of the next level.
+    int NextLevel = 0;                ///< Its row, or 0 at the top.
+
+    CFG_BEAN(WeaponMainData, CFG_KEY(Id, "id"), CFG_KEY(Level, "level"), CFG_KEY(Attack, "attack"),
+             CFG_KEY(UpDatas, "upDatas"), CFG_KEY(NextLevel, "nextLevel"));
+};
+
+/// A box weapon. `Name` is a language key and names its template below Prefabs/Weapons/.
+struct WeaponData : TableBean {
+    int Id = 0;
+    std::string Name;
+    int ButtleId = 0;
+    int WeaponMainAttack = 0; ///< First of its WeaponMainData rows.
+    int WeaponAttack = 0;     ///< First of its WeaponUpData rows.
+    int Price = 0;
+    int LvUnlock = 0;
+    int SkillDataId = 0;
+    int Consume = 0; ///< Energy for its skill.
+    float ShootSpeed = 0;
+    float ShootDuration = 0;
+    float ShootCooldown = 0;
+    float ShootRangeMax = 0;
+    int UpResItemId = 0; ///< Its blueprint.
+    AudioSet AudioShoot;
+    AudioSet AudioSkill;
+
+    const WeaponMainData* WeaponMainAttack_Ref = nullptr;
+    const WeaponUpData* WeaponAttack_Ref = nullptr;
+    const ItemData* UpResItemId_Ref = nullptr;
+
+    CFG_BEAN(WeaponData, CFG_KEY(Id, "id"), CFG_KEY(Name, "name"), CFG_KEY(ButtleId, "buttleId"),
+             CFG_KEY(WeaponMainAttack, "weaponMainAttack"), CFG_KEY(WeaponAttack, "weaponAttack"),
+             CFG_KEY(Price, "price"), CFG_KEY(LvUnlock, "lvUnlock"), CFG_KEY(SkillDataId, "skillDataId"),
+             CFG_KEY(Consume, "consume"), CFG_KEY(ShootSpeed, "shootSpeed"),
+             CFG_KEY(ShootDuration, "shootDuration"), CFG_KEY(ShootCooldown, "shootCooldown"),
+             CFG_KEY(ShootRangeMax, "shootRangeMax"), CFG_KEY(UpResItemId, "upResItemId"),
+             CFG_KEY(AudioShoot, "audio_Shoot"), CFG_KEY(AudioSkill, "audio_Skill"));
+    void Resolve(const Tables& tables);
+};
+
+/// A buff offered at a stage-up. `Name` names its template below Prefabs/WeaponBuff/.
+struct WeaponBuffData : TableBean {
+    int Id = 0;
+    int Weaponid = 0;
+    std::string Name;
+    std::string NameKey;
+    std::string Detial;
+    std::string SpriteName;
+    bool IsDuration = false;
+    float Duration = 0;
+    bool IsBuffLevelUp = false; ///< One link of a chain.
+    int BuffLevelUpFirst = 0;
+    int NextBuffLevel = 0;
+    int LastBuffLevel = 0;           ///< The link that this one replaces.
+    FieldMap<int, Params> ParamsDic; ///< By buff level, from 1.
+    std::string LanguageName;
+    std::string LanguageDetial;
+
+    const WeaponData* Weaponid_Ref = nullptr;
+    const WeaponBuffData* BuffLevelUpFirst_Ref = nullptr;
+    const WeaponBuffData* NextBuffLevel_Ref = nullptr;
+    const WeaponBuffData* LastBuffLevel_Ref = nullptr;
+
+    CFG_BEAN(WeaponBuffData, CFG_KEY(Id, "id"), CFG_KEY(Weaponid, "weaponid"), CFG_KEY(Name, "name"),
+             CFG_KEY(NameKey, "nameKey"), CFG_KEY(Detial, "detial"), CFG_KEY(SpriteName, "spriteName"),
+             CFG_KEY(IsDuration, "isDuration"), CFG_KEY(Duration, "duration"),
+             CFG_KEY(IsBuffLevelUp, "isBuffLevelUp"), CFG_KEY(BuffLevelUpFirst, "buffLevelUp_First"),
+             CFG_KEY(NextBuffLevel, "next_BuffLevel"), CFG_KEY(LastBuffLevel, "last_BuffLevel"),
+             CFG_KEY(ParamsDic, "paramsDic"), CFG_KEY(LanguageName, "languageName"),
+             CFG_KEY(LanguageDetial, "language_Detial"));
+    void Resolve(const Tables& tables);
+};
+
+/// The weapons that a level sells for empty boxes.
+struct LevelWeaponConfigData : TableBean {
+    int Id = 0;
+    std::string Detial;
+    std::vector<int> Weapons;
+
+    std::vector<const WeaponData*> Weapons_Ref;
+
+    CFG_BEAN(LevelWeaponConfigData, CFG_KEY(Id, "id"), CFG_KEY(Detial, "detial"),
+             CFG_KEY(Weapons, "weapons"));
+    void Resolve(const Tables& tables);
+};
+
+/// A piece of equipment.
+struct EquipData : TableBean {
+    int Id = 0;
+    std::string Name;
+    std::string Info;
+    cfg::EquipType EquipType{};
+    cfg::PlayerEquipType PlayerEquipType{};
+    LB_ProPerty LBProPerty;
+    std::vector<LB_ItemType> ResolveRes; ///< What dismantling yields.
+
+    CFG_BEAN(EquipData, CFG_KEY(Id, "id"), CFG_KEY(Name, "name"), CFG_KEY(Info, "info"),
+             CFG_KEY(EquipType, "EquipType"), CFG_KEY(PlayerEquipType, "PlayerEquipType"),
+             CFG_KEY(LBProPerty, "LB_ProPerty"), CFG_KEY(ResolveRes, "resolveRes"));
+};
+
+/// One level of a worn slot.
+struct PlayerEquipData : TableBean {
+    int Id = 0;
+    int Lv = 0;
+    cfg::PlayerEquipType PlayerEquipType{};
+    std::vector<LB_ItemType> UpRes; ///< Cost of the next level.
+    int Nextlv = 0;                 ///< Its row, or 0 at the top.
+
+    CFG_BEAN(PlayerEquipData, CFG_KEY(Id, "id"), CFG_KEY(Lv, "lv"),
+             CFG_KEY(PlayerEquipType, "PlayerEquipType"), CFG_KEY(UpRes, "upRes"), CFG_KEY(Nextlv, "nextlv"));
+};
+
+/// A summon level, from 1.
+struct EquipLotteryData : TableBean {
+    int Id = 0;
+    int Lv = 0;
+    int Time = 0;                      ///< Draws that complete it, or 0 at the top.
+    std::vector<int> EquipLotteryList; ///< Weights by rarity, out of 10000.
+
+    CFG_BEAN(EquipLotteryData, CFG_KEY(Id, "id"), CFG_KEY(Lv, "lv"), CFG_KEY(Time, "time"),
+             CFG_KEY(EquipLotteryList, "EquipLotteryList"));
+};
+
+/// The reward for a wave or a boss.
+struct NormalRewardData : TableBean {
+    int Id = 0;
+    int LuckyDrawNum = 0;                ///< Draws that are dismantled at once.
+    int LuckyStayDrawNum = 0;            ///< Draws that go into the bag.
+    int BulePrintluckyDrawNum = 0;       ///< Blueprints of unlocked weapons.
+    std::vector<LB_ItemType> ResolveRes; ///< Fixed items.
+
+    CFG_BEAN(NormalRewardData, CFG_KEY(Id, "id"), CFG_KEY(LuckyDrawNum, "luckyDrawNum"),
+             CFG_KEY(LuckyStayDrawNum, "luckyStayDrawNum"),
+             CFG_KEY(BulePrintluckyDrawNum, "BulePrintluckyDrawNum"), CFG_KEY(ResolveRes, "resolveRes"));
+};
+
+/// Numbered constants: see discrete_rows.h.
+struct DiscreteData : TableBean {
+    int Id = 0;
+    std::vector<int> Data1;
+    std::vector<LB_ItemType> Data2;
+    std::vector<float> Data3;
+
+    CFG_BEAN(DiscreteData, CFG_KEY(Id, "id"), CFG_KEY(Data1, "data1"), CFG_KEY(Data2, "data2"),
+             CFG_KEY(Data3, "data3"));
+};
+
+} // namespace cfg
