@@ -6,12 +6,14 @@ import sys
 from pathlib import Path
 
 import copies
+import sounds
 import sprites
 from jobs import BakeError, bake
 
 # A step is a module whose `jobs(content)` yields a Job for everything it bakes.
 STEPS = [
     copies,
+    sounds,
     sprites,
 ]
 
