@@ -8,6 +8,7 @@ from pathlib import Path
 import copies
 import sounds
 import sprites
+import tables
 from jobs import BakeError, bake
 
 # A step is a module whose `jobs(content)` yields a Job for everything it bakes.
@@ -15,6 +16,7 @@ STEPS = [
     copies,
     sounds,
     sprites,
+    tables,
 ]
 
 

@@ -1,0 +1,52 @@
+"""Monsters, bosses and strongholds. A level multiplies life and attack by its own factors: see levels.py."""
+
+from .common import audio, grow, hurt, tidy
+
+IMP, SKITTER, BRUISER, SHELLBACK, STILTLING, SPITTER, PUFFCAP, FLITTER, BLOATFLY = range(1, 10)
+DEATH_VOLUME = 0.7
+
+
+def monster(id, name, life, attack, speed, flies=False):
+    """`speed` is in units a second."""
+    voice = name.removesuffix("_Elder").lower()
+    return {"id": id, "name": name, "monsterMoveType": int(flies), "life": life, "speed": round(speed * 50),
+            "LB_HurtData": hurt(attack), "audio_Attack": f"{voice}_attack",
+            "audio_Dead": audio(f"{voice}_dead", DEATH_VOLUME)}
+
+
+MONSTERS = [
+    monster(IMP, "Imp", life=30, attack=3, speed=1.8),
+    monster(SKITTER, "Skitter", life=14, attack=2, speed=3.4),
+    monster(BRUISER, "Bruiser", life=130, attack=11, speed=1.1),
+    monster(SHELLBACK, "Shellback", life=220, attack=4, speed=1.2),
+    monster(STILTLING, "Stiltling", life=60, attack=5, speed=2),
+    monster(SPITTER, "Spitter", life=28, attack=3, speed=1.6),
+    monster(PUFFCAP, "Puffcap", life=70, attack=5, speed=1.3),
+    monster(FLITTER, "Flitter", life=20, attack=2, speed=3, flies=True),
+    monster(BLOATFLY, "Bloatfly", life=110, attack=5, speed=1.3, flies=True),
+]
+
+# Levels 1 to 5 meet these, and levels 6 to 10 their elders. No level factor applies to a boss's attack.
+BOSSES = ["Toadking", "Sandclaw", "Frostmaw", "Gloomoth", "Cinderhorn"]
+BOSS_LIFE, BOSS_LIFE_GROWTH = 4500, 1.05
+BOSS_ATTACK, BOSS_ATTACK_GROWTH = 45, 1.3
+BOSS_SPEED = 1
+
+
+def boss_id(level):
+    return 100 + level
+
+
+def boss(level):
+    name = "Boss_" + BOSSES[(level - 1) % len(BOSSES)] + ("_Elder" if level > len(BOSSES) else "")
+    return monster(boss_id(level), name, life=tidy(grow(BOSS_LIFE, BOSS_LIFE_GROWTH, level - 1)),
+                   attack=tidy(grow(BOSS_ATTACK, BOSS_ATTACK_GROWTH, level - 1)), speed=BOSS_SPEED)
+
+
+LANDS = ["Marsh", "Dunes", "Frost", "Glowwood", "Ember"]
+
+TABLES = {
+    "lb_monsterconfig": MONSTERS + [boss(level) for level in range(1, 2 * len(BOSSES) + 1)],
+    "lb_wavestrongholdconfig": [{"id": id, "name": f"Fort_{land}", "audio_Dead": f"fort_{land.lower()}_dead"}
+                                for id, land in enumerate(LANDS, 1)],
+}
