@@ -1,0 +1,55 @@
+#include "engine/draw/scene_painter.h"
+
+#include "engine/core/log.h"
+#include "engine/draw/camera.h"
+#include "engine/scene/scene.h"
+
+void ScenePainter::Paint(DrawList& list)
+{
+    entries.clear();
+    for (Node* root : Scene::Get().Roots())
+        Gather(*root, {});
+    for (const Camera* camera : Camera::All())
+        PaintFrom(0, list, *camera);
+}
+
+void ScenePainter::Gather(Node& node, Vector2 lag)
+{
+    if (!node.IsActive())
+        return;
+    lag = node.ownDrawLag.value_or(lag);
+    if (const auto* group = node.Get<SortingGroup>(); group && group->IsLive())
+        entries.push_back({group->order, entries.size(), &node, nullptr, lag});
+    else
+        GatherContent(node, lag);
+}
+
+void ScenePainter::GatherContent(Node& node, Vector2 lag)
+{
+    for (const auto& component : node.Components())
+        if (auto* renderer = dynamic_cast<Renderer*>(component.get()); renderer && renderer->IsLive())
+            entries.push_back({renderer->order, entries.size(), &node, renderer, lag});
+    for (Node* child : node.Children())
+        Gather(*child, lag);
+}
+
+void ScenePainter::PaintFrom(size_t first, DrawList& list, const Camera& camera)
+{
+    const size_t end = entries.size();
+    std::sort(entries.begin() + static_cast<std::ptrdiff_t>(first), entries.end(),
+              [](const Entry& a, const Entry& b) {
+                  return a.order != b.order ? a.order < b.order : a.treePosition < b.treePosition;
+              });
+
+    const Affine worldToScreen = camera.WorldToScreen() * Affine::From(-camera.node->DrawLag());
+    for (size_t i = first; i < end; ++i) {
+        const Entry entry = entries[i];
+        if (!entry.renderer) {
+            GatherContent(*entry.node, entry.lag);
+            PaintFrom(end, list, camera);
+            entries.resize(end);
+        } else if (camera.cullingMask.Contains(entry.node->Layer())) {
+            Guarded([&] { entry.renderer->Draw(list, worldToScreen * Affine::From(entry.lag)); });
+        }
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/draw/renderer.h"
+
+class Camera;
+
+/// Sorts the scene's renderers and lets them draw, camera by camera.
+class ScenePainter {
+public:
+    void Paint(DrawList& list);
+
+private:
+    /// A renderer, or a sorting group, whose members are gathered when its turn comes.
+    struct Entry {
+        int order;
+        size_t treePosition;
+        Node* node;
+        Renderer* renderer;
+        Vector2 lag;
+    };
+
+    void Gather(Node& node, Vector2 lag);
+    void GatherContent(Node& node, Vector2 lag);
+    void PaintFrom(size_t first, DrawList& list, const Camera& camera);
+
+    std::vector<Entry> entries;
+};

@@ -1,0 +1,76 @@
+#include "engine/engine.h"
+
+#include "engine/core/engine_local.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/draw/sprite_renderer.h"
+#include "engine/platform/input.h"
+#include "engine/platform/screen.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/layers.h"
+#include "engine/tasks/routine.h"
+#include "engine/tweens/tween.h"
+
+namespace {
+
+constexpr std::string_view kLayersPath = "Config/Layers";
+const Platform* currentPlatform = nullptr;
+
+} // namespace
+
+const Platform& Platform::Get()
+{
+    return *currentPlatform;
+}
+
+Engine::Engine(const Platform& platform, const Options& options) : platform(platform)
+{
+    currentPlatform = &this->platform;
+    Time::Reset();
+    Log::SetEnabled(true);
+    Log::ClearErrors();
+    Random::Game() = Random(options.seed);
+    Resources::SetFolders(options.resourceFolders);
+    if (Resources::Exists(kLayersPath))
+        Within(kLayersPath, [] { Layers::Define(Resources::Document(kLayersPath)->Root()); });
+}
+
+Engine::~Engine()
+{
+    Routine::DropAll();
+    Tween::DropAll();
+    scene.Clear();
+    RunShutdownActions();
+    currentPlatform = nullptr;
+}
+
+void Engine::Frame(float seconds)
+{
+    Time::BeginFrame(seconds);
+    Input::BeginFrame();
+    RunPhysicsSteps();
+    scene.RunUpdates();
+    Routine::ResumeAll();
+    Tween::AdvanceAll();
+    scene.RunLateUpdates();
+    SpriteRenderer::ReportVisibility();
+    scene.BuryDestroyed();
+    platform.saves->Commit();
+}
+
+void Engine::RunPhysicsSteps()
+{
+    physicsDebt += Time::Delta();
+    Time::state.isInStep = true;
+    for (; physicsDebt >= Time::kFixedDelta; physicsDebt -= Time::kFixedDelta) {
+        scene.RunFixedUpdates();
+    }
+    Time::state.isInStep = false;
+}
+
+void Engine::Draw(DrawList& list)
+{
+    list.Begin(Screen::Size());
+    painter.Paint(list);
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+#include "engine/scene/layers.h"
+
+#include <optional>
+
+class b2Body;
+class b2Fixture;
+class RigidBody;
+struct ColliderShape;
+
+/// A shape in the physics world, while it is live.
+///
+/// A solid one belongs to the nearest rigid body on or above its node, or stands still when there is none; it
+/// blocks the layers that its own collides with, and queries and triggers find it.
+///
+/// A trigger blocks nothing and is found by nothing. After each step it reports the solid colliders it
+/// overlaps, other than those of its own body, to the components on its node.
+class Collider : public Component {
+public:
+    Vector2 offset;
+    bool isTrigger = false;
+    /// The layers that a trigger reports; by default those that its own collides with.
+    std::optional<LayerMask> sees;
+    float friction = 0.4f;
+    float bounce = 0;
+
+    /// The rigid body that it belongs to, or null.
+    RigidBody* Body() const { return owner; }
+    /// What a trigger overlapped in the last step, less what has been disabled since.
+    const std::vector<Collider*>& Overlaps() const { return overlaps; }
+
+    void Describe(Fields& fields) override;
+
+private:
+    friend class PhysicsWorld;
+    friend class RigidBody;
+
+    /// Scaled, but around the origin.
+    virtual ColliderShape Shape(Vector2 scale) const = 0;
+
+    void Enabled() override;
+    void Disabled() override;
+    void Moved() override;
+    void Reparented() override;
+    void LayerChanged() override;
+
+    void FindOwner();
+    void BuildFixture();
+    void DropFixture();
+
+    Ref<RigidBody> owner;
+    size_t listIndex = 0;
+    bool isMoved = false;
+
+    // A solid one.
+    b2Fixture* fixture = nullptr;
+    /// Stands in when there is no rigid body.
+    b2Body* ownBody = nullptr;
+    Affine placeOnBody;
+    /// The triggers that list it in their overlaps.
+    std::vector<Collider*> watchers;
+
+    // A trigger.
+    std::vector<Collider*> overlaps;
+};
+
+class BoxCollider final : public Collider {
+public:
+    Vector2 size{1, 1};
+    /// Cuts the corners by this much, so that bodies slide over each other instead of catching.
+    float bevel = 0;
+
+    void Describe(Fields& fields) override;
+
+private:
+    ColliderShape Shape(Vector2 scale) const override;
+};
+
+class CircleCollider final : public Collider {
+public:
+    float radius = 0.5f;
+
+    void Describe(Fields& fields) override;
+
+private:
+    ColliderShape Shape(Vector2 scale) const override;
+};

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/core/object.h"
+
+#include <array>
+
+class Collider;
+class Fields;
+class Node;
+
+/// A piece of behaviour on a Node. It is *live* while it is enabled and its node is active in the hierarchy.
+class Component : public Object {
+public:
+    /// The object it sits on; set before any callback runs.
+    Node* node = nullptr;
+
+    bool IsEnabled() const { return isEnabled; }
+    void SetEnabled(bool enabled);
+    bool IsLive() const { return isLive; }
+
+    /// Lists the fields that a template may set and that a copy takes over. Overrides call their base's.
+    virtual void Describe(Fields&) {}
+
+protected:
+    /// Once, when its node is first active in the hierarchy. Fields are set by then.
+    virtual void Created() {}
+    /// Each time it becomes live.
+    virtual void Enabled() {}
+    /// Once, before its first update.
+    virtual void Started() {}
+    virtual void Disabled() {}
+    /// At the end of the frame in which it was destroyed, if it was ever created.
+    virtual void Destroyed() {}
+
+    // While live: its node moved in the world, was given another parent or layer, or changed its rectangle.
+    // Moved may come only once for several moves, until the node's place is read again.
+    virtual void Moved() {}
+    virtual void Reparented() {}
+    virtual void LayerChanged() {}
+    virtual void Resized() {}
+
+    // After each physics step, for a trigger on the same node.
+    virtual void TriggerEntered(Collider&) {}
+    virtual void TriggerStayed(Collider&) {}
+    virtual void TriggerExited(Collider&) {}
+
+private:
+    friend class Node;
+    friend class RectTransform;
+    friend class Scene;
+    friend class PhysicsWorld;
+
+    enum Phase { kFixedUpdate, kUpdate, kLateUpdate, kPhaseCount };
+
+    // Override these like the ones above. The defaults take the component off their list, so that the
+    // many components without an update cost nothing; they are private so that no override calls them.
+    virtual void FixedUpdate() { Ignore(kFixedUpdate); }
+    virtual void Update() { Ignore(kUpdate); }
+    virtual void LateUpdate() { Ignore(kLateUpdate); }
+
+    void Ignore(Phase phase);
+    /// Runs whichever callbacks bring it in line with its own switch and its node's.
+    void Sync();
+
+    static constexpr int kUnlisted = -1;
+    static constexpr int kIgnored = -2;
+
+    std::array<int, kPhaseCount> listIndex{kUnlisted, kUnlisted, kUnlisted};
+    bool isEnabled = true;
+    bool isLive = false;
+    bool isCreated = false;
+    bool isStarted = false;
+};

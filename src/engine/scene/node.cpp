@@ -1,0 +1,248 @@
+#include "engine/scene/node.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/scene/scene.h"
+
+#include <stdexcept>
+
+namespace {
+
+/// Shared by nested activations, each of which works on its own stretch at the end, so that switching a
+/// pooled object allocates nothing.
+std::vector<Component*> activationStack;
+
+} // namespace
+
+Node* Node::Create(std::string name, Node* parent)
+{
+    Node* node = Scene::Get().CreateOffstage(std::move(name));
+    node->layer = parent ? parent->layer : Layers::kDefault;
+    node->SetParent(parent, false);
+    return node;
+}
+
+std::vector<Node*>& Node::Siblings() const
+{
+    return parent ? parent->children : Scene::Get().roots;
+}
+
+void Node::Attach(Node* newParent)
+{
+    parent = newParent;
+    isOffstage = false;
+    Siblings().push_back(this);
+    if (parent)
+        ++parent->childrenRevision;
+}
+
+void Node::Detach()
+{
+    if (!isOffstage)
+        std::erase(Siblings(), this);
+    if (parent)
+        ++parent->childrenRevision;
+    parent = nullptr;
+    isOffstage = true;
+}
+
+void Node::SetParent(Node* newParent, bool keepWorldPlace)
+{
+    if (newParent == parent && !isOffstage)
+        return;
+    if (newParent && newParent->IsWithin(this))
+        throw std::logic_error(name + " cannot become its own descendant");
+
+    const Vector2 position = Position();
+    const float rotation = Rotation();
+    const Vector2 scale = Scale();
+    Detach();
+    Attach(newParent);
+    MarkMoved();
+    if (rect)
+        rect->Refresh();
+    if (keepWorldPlace) {
+        SetPosition(position);
+        SetRotation(rotation);
+        const Vector2 outer = parent ? parent->Scale() : Vector2{1, 1};
+        if (outer.x != 0 && outer.y != 0)
+            SetLocalScale({scale.x / outer.x, scale.y / outer.y});
+    }
+    const bool wasActive = isActiveInHierarchy;
+    RefreshActive();
+    if (wasActive && isActiveInHierarchy)
+        ForEachInTree([](Node& node) { node.Notify(&Component::Reparented); });
+}
+
+int Node::SiblingIndex() const
+{
+    return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
+}
+
+void Node::SetSiblingIndex(int index)
+{
+    if (isOffstage)
+        return;
+    auto& siblings = Siblings();
+    std::erase(siblings, this);
+    siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+    if (parent)
+        ++parent->childrenRevision;
+}
+
+bool Node::IsWithin(const Node* ancestor) const
+{
+    return this == ancestor || (parent && parent->IsWithin(ancestor));
+}
+
+Node* Node::FindChild(std::string_view childName) const
+{
+    const auto found = std::ranges::find(children, childName, &Node::name);
+    return found == children.end() ? nullptr : *found;
+}
+
+Node* Node::FindDescendant(std::string_view descendantName) const
+{
+    Node* found = FindChild(descendantName);
+    for (size_t i = 0; !found && i < children.size(); ++i)
+        found = children[i]->FindDescendant(descendantName);
+    return found;
+}
+
+void Node::SetActive(bool active)
+{
+    if (active == isActive)
+        return;
+    isActive = active;
+    if (parent)
+        ++parent->childrenRevision;
+    RefreshActive();
+}
+
+/// The whole tree changes state before any callback runs, so that callbacks see a consistent scene.
+void Node::RefreshActive()
+{
+    const size_t first = activationStack.size();
+    PropagateActive(activationStack);
+    const size_t end = activationStack.size();
+    for (size_t i = first; i < end; ++i)
+        activationStack[i]->Sync();
+    activationStack.resize(first);
+}
+
+void Node::PropagateActive(std::vector<Component*>& affected)
+{
+    const bool active = isActive && !isOffstage && (!parent || parent->isActiveInHierarchy);
+    if (active == isActiveInHierarchy)
+        return;
+    isActiveInHierarchy = active;
+    deactivations += !active;
+    for (const auto& component : components)
+        affected.push_back(component.get());
+    for (Node* child : children)
+        child->PropagateActive(affected);
+}
+
+void Node::SetLayer(int newLayer)
+{
+    if (newLayer == layer || newLayer < 0 || newLayer >= Layers::kCount)
+        return;
+    layer = newLayer;
+    Notify(&Component::LayerChanged);
+}
+
+void Node::Notify(void (Component::*callback)())
+{
+    for (size_t i = 0; i < components.size(); ++i)
+        if (Component* component = components[i].get(); component->isLive)
+            Guarded([&] { (component->*callback)(); });
+}
+
+void Node::MarkMoved()
+{
+    // Below a stale node everything is stale already.
+    if (isPlaceStale)
+        return;
+    isPlaceStale = true;
+    for (Node* child : children)
+        child->MarkMoved();
+    Notify(&Component::Moved);
+}
+
+void Node::SetLocalPosition(Vector2 position)
+{
+    if (position == localPosition)
+        return;
+    localPosition = position;
+    if (rect)
+        rect->FollowNode();
+    MarkMoved();
+}
+
+void Node::SetLocalRotation(float degrees)
+{
+    if (degrees == localRotation)
+        return;
+    // Wheels and blades turn for hours; a growing angle would lose its precision.
+    localRotation = std::abs(degrees) > 360 ? std::fmod(degrees, 360.f) : degrees;
+    MarkMoved();
+}
+
+void Node::SetLocalScale(Vector2 scale)
+{
+    if (scale == localScale)
+        return;
+    localScale = scale;
+    MarkMoved();
+}
+
+const Affine& Node::LocalToWorld() const
+{
+    if (isPlaceStale) {
+        const Affine local = Affine::From(localPosition, localRotation, localScale);
+        localToWorld = parent ? parent->LocalToWorld() * local : local;
+        isPlaceStale = false;
+    }
+    return localToWorld;
+}
+
+float Node::Rotation() const
+{
+    return parent ? parent->Rotation() + localRotation : localRotation;
+}
+
+Vector2 Node::Scale() const
+{
+    return parent ? parent->Scale() * localScale : localScale;
+}
+
+void Node::SetPosition(Vector2 position)
+{
+    SetLocalPosition(parent ? parent->LocalToWorld().Inverse().Point(position) : position);
+}
+
+void Node::SetRotation(float degrees)
+{
+    SetLocalRotation(parent ? degrees - parent->Rotation() : degrees);
+}
+
+Vector2 Node::DrawLag() const
+{
+    if (ownDrawLag)
+        return *ownDrawLag;
+    return parent ? parent->DrawLag() : Vector2{};
+}
+
+Component* Node::Add(std::unique_ptr<Component> component)
+{
+    Component* added = components.emplace_back(std::move(component)).get();
+    added->node = this;
+    if (auto* addedRect = dynamic_cast<RectTransform*>(added)) {
+        rect = addedRect;
+        rect->FollowNode();
+        rect->Refresh();
+    }
+    added->Sync();
+    return added;
+}

@@ -1,0 +1,187 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+class RectTransform;
+
+/// An object of the scene: a named place in a tree that carries components. The scene owns every node.
+class Node final : public Object {
+public:
+    std::string name;
+    std::string tag;
+
+    /// A new, active and empty node at its parent's origin and on its parent's layer.
+    static Node* Create(std::string name, Node* parent = nullptr);
+
+    // Tree
+
+    Node* Parent() const { return parent; }
+    const std::vector<Node*>& Children() const { return children; }
+    /// Null makes it a root. It becomes the last child.
+    void SetParent(Node* newParent, bool keepWorldPlace = true);
+    int SiblingIndex() const;
+    /// Clamped to the siblings there are.
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size())); }
+    /// True also for the node itself.
+    bool IsWithin(const Node* ancestor) const;
+    Node* FindChild(std::string_view childName) const;
+    /// A direct child of that name, else the first found below each child in turn.
+    Node* FindDescendant(std::string_view descendantName) const;
+
+    /// Calls `visit` on the node and then on everything below it. `visit` must not reshape the tree.
+    template<class F>
+    void ForEachInTree(F&& visit)
+    {
+        visit(*this);
+        for (Node* child : children)
+            child->ForEachInTree(visit);
+    }
+
+    // State
+
+    bool IsActive() const { return isActive; }
+    bool IsActiveInHierarchy() const { return isActiveInHierarchy; }
+    void SetActive(bool active);
+    /// Rises whenever it stops being active in the hierarchy, so it tells one use of a pooled node from the
+    /// next.
+    uint32_t Deactivations() const { return deactivations; }
+    int Layer() const { return layer; }
+    /// A number outside the 32 layers is ignored.
+    void SetLayer(int newLayer);
+
+    // Place. Angles are degrees, counter-clockwise.
+
+    Vector2 LocalPosition() const { return localPosition; }
+    float LocalRotation() const { return localRotation; }
+    Vector2 LocalScale() const { return localScale; }
+    void SetLocalPosition(Vector2 position);
+    void SetLocalRotation(float degrees);
+    void SetLocalScale(Vector2 scale);
+
+    const Affine& LocalToWorld() const;
+    Vector2 Position() const { return LocalToWorld().origin; }
+    float Rotation() const;
+    Vector2 Scale() const;
+    Vector2 Right() const { return Vector2::FromAngle(Rotation()); }
+    void SetPosition(Vector2 position);
+    void SetRotation(float degrees);
+    /// A zero direction points along the x axis.
+    void SetRight(Vector2 direction) { SetRotation(direction.Angle()); }
+
+    /// How far from its position the node is drawn. Physics sets it to smooth the motion between steps;
+    /// a node without a lag of its own takes its parent's.
+    Vector2 DrawLag() const;
+    std::optional<Vector2> ownDrawLag;
+
+    /// Null unless it is an interface object.
+    RectTransform* GetRect() const { return rect; }
+
+    // Components. `T` may also be an interface.
+
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+
+    /// On an active node, the component's Created and Enabled run before this returns.
+    template<class T>
+    T* Add()
+    {
+        return static_cast<T*>(Add(std::make_unique<T>()));
+    }
+
+    Component* Add(std::unique_ptr<Component> component);
+
+    template<class T>
+    T* Get() const
+    {
+        for (const auto& component : components)
+            if (T* match = dynamic_cast<T*>(component.get()))
+                return match;
+        return nullptr;
+    }
+
+    template<class T>
+    T* GetOrAdd()
+    {
+        T* found = Get<T>();
+        return found ? found : Add<T>();
+    }
+
+    /// On this node or the nearest one above it.
+    template<class T>
+    T* GetInParents() const
+    {
+        T* found = Get<T>();
+        return found || !parent ? found : parent->GetInParents<T>();
+    }
+
+    /// On this node and below it, in tree order. Inactive descendants count only when asked for.
+    template<class T>
+    std::vector<T*> GetAllInTree(bool includeInactive = false) const
+    {
+        std::vector<T*> found;
+        CollectInTree(found, includeInactive);
+        return found;
+    }
+
+    template<class T>
+    void CollectInTree(std::vector<T*>& found, bool includeInactive) const
+    {
+        for (const auto& component : components)
+            if (T* match = dynamic_cast<T*>(component.get()))
+                found.push_back(match);
+        for (const Node* child : children)
+            if (includeInactive || child->isActive)
+                child->CollectInTree(found, includeInactive);
+    }
+
+    template<class T>
+    T* GetInTree(bool includeInactive = false) const
+    {
+        T* found = Get<T>();
+        for (size_t i = 0; !found && i < children.size(); ++i)
+            if (includeInactive || children[i]->isActive)
+                found = children[i]->GetInTree<T>(includeInactive);
+        return found;
+    }
+
+    /// Counts the changes to its list of children and to which of them are active, for layouts to watch.
+    uint32_t ChildrenRevision() const { return childrenRevision; }
+
+private:
+    friend class RectTransform;
+    friend class Scene;
+
+    std::vector<Node*>& Siblings() const;
+    void Attach(Node* newParent);
+    void Detach();
+    void RefreshActive();
+    void PropagateActive(std::vector<Component*>& affected);
+    void MarkMoved();
+    void Notify(void (Component::*callback)());
+
+    Node* parent = nullptr;
+    std::vector<Node*> children;
+    std::vector<std::unique_ptr<Component>> components;
+    RectTransform* rect = nullptr;
+
+    Vector2 localPosition;
+    Vector2 localScale{1, 1};
+    float localRotation = 0;
+    mutable Affine localToWorld;
+    mutable bool isPlaceStale = true;
+
+    size_t sceneIndex = 0;
+    uint32_t deactivations = 0;
+    uint32_t childrenRevision = 0;
+    int layer = 0;
+    bool isActive = true;
+    bool isActiveInHierarchy = false;
+    /// The root of a template, or of a copy still being made: outside the scene, so never active in it.
+    bool isOffstage = false;
+};

@@ -1,0 +1,171 @@
+#include "engine/scene/scene.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/rect_transform.h"
+
+namespace {
+
+template<class Predicate>
+Node* FindActive(const std::vector<Node*>& nodes, const Predicate& isWanted)
+{
+    for (Node* node : nodes) {
+        if (!node->IsActive())
+            continue;
+        if (Node* found = isWanted(*node) ? node : FindActive(node->Children(), isWanted))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Scene::Scene()
+{
+    current = this;
+}
+
+Scene::~Scene()
+{
+    current = nullptr;
+}
+
+Node* Scene::FindNamed(std::string_view name)
+{
+    return FindActive(current->roots, [name](const Node& node) { return node.name == name; });
+}
+
+Node* Scene::FindTagged(std::string_view tag)
+{
+    return FindActive(current->roots, [tag](const Node& node) { return node.tag == tag; });
+}
+
+Node* Scene::CreateOffstage(std::string name)
+{
+    Node* node = nodes.emplace_back(std::make_unique<Node>()).get();
+    node->name = std::move(name);
+    node->sceneIndex = nodes.size() - 1;
+    node->isOffstage = true;
+    ++nodesEverCreated;
+    return node;
+}
+
+void Scene::List(Component& component)
+{
+    if (!component.isStarted) {
+        newcomers.emplace_back(&component);
+        return;
+    }
+    for (size_t phase = 0; phase < updateLists.size(); ++phase) {
+        if (component.listIndex[phase] == Component::kUnlisted) {
+            component.listIndex[phase] = static_cast<int>(updateLists[phase].size());
+            updateLists[phase].push_back(&component);
+        }
+    }
+}
+
+void Scene::Unlist(Component& component)
+{
+    for (const auto phase : {Component::kFixedUpdate, Component::kUpdate, Component::kLateUpdate})
+        Unlist(component, phase);
+}
+
+void Scene::Unlist(Component& component, Component::Phase phase)
+{
+    int& index = component.listIndex[phase];
+    if (index < 0)
+        return;
+    updateLists[phase][index] = nullptr;
+    index = Component::kUnlisted;
+}
+
+void Scene::StartNewcomers()
+{
+    for (size_t i = 0; i < newcomers.size(); ++i) {
+        Component* component = newcomers[i];
+        if (!component || !component->isLive || component->isStarted)
+            continue;
+        component->isStarted = true;
+        List(*component);
+        Guarded([component] { component->Started(); });
+    }
+    newcomers.clear();
+}
+
+void Scene::Run(Component::Phase phase, void (Component::*callback)())
+{
+    StartNewcomers();
+    auto& list = updateLists[phase];
+    std::erase(list, nullptr);
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i)
+        list[i]->listIndex[phase] = static_cast<int>(i);
+    for (size_t i = 0; i < count; ++i)
+        if (Component* component = list[i])
+            Guarded([&] { (component->*callback)(); });
+}
+
+void Scene::BuryDestroyed()
+{
+    // A callback may doom more while these are buried.
+    while (!doomedComponents.empty() || !doomedNodes.empty()) {
+        for (const Ref<Component>& component : std::exchange(doomedComponents, {}))
+            if (component)
+                Bury(*component);
+        for (const Ref<Node>& node : std::exchange(doomedNodes, {}))
+            if (node)
+                Bury(*node);
+    }
+}
+
+void Scene::Bury(Component& component)
+{
+    component.SetEnabled(false);
+    if (std::exchange(component.isCreated, false))
+        Guarded([&] { component.Destroyed(); });
+    Unlist(component);
+    Node& node = *component.node;
+    if (node.rect == &component)
+        node.rect = nullptr;
+    std::erase_if(node.components, [&](const auto& owned) { return owned.get() == &component; });
+}
+
+void Scene::Bury(Node& root)
+{
+    root.Detach();
+    root.RefreshActive();
+    for (Component* component : root.GetAllInTree<Component>(true))
+        if (std::exchange(component->isCreated, false))
+            Guarded([component] { component->Destroyed(); });
+
+    std::vector<Node*> tree;
+    root.ForEachInTree([&](Node& node) { tree.push_back(&node); });
+    for (Node* node : tree) {
+        const size_t index = node->sceneIndex;
+        std::swap(nodes[index], nodes.back());
+        nodes[index]->sceneIndex = index;
+        nodes.pop_back();
+    }
+}
+
+void Scene::Clear()
+{
+    // Everything is switched off before anything dies, so that Disabled may still reach the managers.
+    for (size_t i = roots.size(); i-- > 0;)
+        if (i < roots.size())
+            roots[i]->SetActive(false);
+    while (!roots.empty())
+        Bury(*roots.back());
+    nodes.clear();
+}
+
+void Destroy(Node* node)
+{
+    if (node)
+        Scene::Get().doomedNodes.emplace_back(node);
+}
+
+void Destroy(Component* component)
+{
+    if (component)
+        Scene::Get().doomedComponents.emplace_back(component);
+}
