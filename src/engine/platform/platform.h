@@ -29,6 +29,8 @@ public:
     /// Sees writes that are not committed yet.
     virtual std::optional<std::string> Read(const std::string& key) = 0;
     virtual void Write(const std::string& key, std::string json) = 0;
+    /// The path of the save file; empty for a store in memory.
+    virtual std::string Location() const { return {}; }
     /// The engine calls it at the end of each frame.
     virtual void Commit() = 0;
     /// A record cannot be parsed: sets the save aside, puts the last good copy (or, failing that, an empty

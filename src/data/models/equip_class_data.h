@@ -1,0 +1,19 @@
+#pragma once
+
+#include "data/save/save_records.h"
+#include "data/tables/economy_rows.h"
+
+/// A piece of equipment, worn or in the bag. Windows share it, since it may be dismantled under them.
+class EquipClassData {
+public:
+    explicit EquipClassData(EquipItemSaveData equipItemSaveData);
+
+    std::string GetName() const;
+    std::string GetInfo() const;
+    int GetValue() const { return equipData->LBProPerty.Num; }
+    /// It is rarer than the piece worn in its slot.
+    bool IsCurHigh() const;
+
+    const EquipItemSaveData equipItemSaveData;
+    const cfg::EquipData* const equipData;
+};

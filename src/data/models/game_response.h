@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/core/engine_local.h"
+#include "engine/core/signal.h"
+
+struct GameResponse {
+    /// Raised after a box weapon's stage rises.
+    static inline EngineLocal<Signal<>> RefreshBoxWeapon;
+};

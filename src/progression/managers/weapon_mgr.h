@@ -1,0 +1,38 @@
+#pragma once
+
+#include "data/models/weapon_main_class_data.h"
+#include "data/tables/table_shapes.h"
+#include "framework/core/singleton.h"
+
+/// The weapons' permanent levels, and which of them are unlocked or on sale.
+class WeaponMgr : public Game::Singleton<WeaponMgr> {
+public:
+    /// Null for an unknown id.
+    WeaponMainClassData* GetWeaponMainClassData(int id);
+    /// The saved level, from 0.
+    int GetWeaponMainLv(int id) const;
+    const std::map<int, WeaponMainClassData>& GetDic() const { return dic; }
+    /// In table order.
+    const std::vector<WeaponMainClassData*>& GetList() const { return list; }
+    /// The weapon table.
+    const cfg::MapTable<cfg::WeaponData>& LB_MonsterConfig() const;
+
+    /// Pays for the next level and takes it, or returns false.
+    bool UpWeapon(int id);
+
+    bool IsUnlock(int id) const;
+    std::vector<const cfg::WeaponData*> GetUnLockWeapon() const;
+    /// The weapons that a level sells for empty boxes.
+    const std::vector<int>& GetWeaponId(int level) const;
+
+    void IsRed();
+    void SaveCaChe();
+
+protected:
+    void OnInit() override;
+
+private:
+    WeaponMainSaveData weaponMainSaveData;
+    std::map<int, WeaponMainClassData> dic;
+    std::vector<WeaponMainClassData*> list;
+};
