@@ -1,0 +1,62 @@
+#include "data/models/player_equip_class_data.h"
+
+#include "data/tables/table_config_ctr.h"
+#include "engine/core/numbers.h"
+#include "progression/managers/equip_mgr.h"
+#include "progression/managers/reward_mgr.h"
+
+PlayerEquipClassData::PlayerEquipClassData(PlayerEquipSaveData& entry)
+    : playerEquipSaveData(entry), equipClassData(std::make_shared<EquipClassData>(entry.equipItemSaveData)),
+      discreteData(DesignTables().LB_DiscreteConfig[cfg::discrete::kSlotLevels])
+{
+    playerEquipData = &RowOfLevel(entry.lv);
+}
+
+void PlayerEquipClassData::Up(int count)
+{
+    playerEquipData = &RowOfLevel(SaturatingAdd(playerEquipSaveData.lv, count));
+    playerEquipSaveData.lv += count;
+}
+
+bool PlayerEquipClassData::IsUp() const
+{
+    return !IsMaxLv() && RewardMgr::Instance().IsUse(playerEquipData->UpRes);
+}
+
+int PlayerEquipClassData::GetMaxUpCount() const
+{
+    const auto& levels = DesignTables().LB_PlayerEquipConfig;
+    std::vector<cfg::LB_ItemType> total;
+    int count = 0;
+    for (const auto* row = playerEquipData; row->Nextlv != 0; row = &levels[row->Nextlv]) {
+        total.insert(total.end(), row->UpRes.begin(), row->UpRes.end());
+        if (!RewardMgr::Instance().IsUseTotal(total))
+            break;
+        ++count;
+    }
+    return count;
+}
+
+int PlayerEquipClassData::GetValue() const
+{
+    const int perLevel = static_cast<int>(equipClassData->equipData->EquipType) + 1;
+    return SaturatingAdd(equipClassData->GetValue(), playerEquipSaveData.lv * perLevel);
+}
+
+std::shared_ptr<EquipClassData> PlayerEquipClassData::IsHaveHigh() const
+{
+    std::shared_ptr<EquipClassData> best = equipClassData;
+    for (const auto& piece : EquipMgr::Instance().GetEquipList()) {
+        const cfg::EquipData& row = *piece->equipData;
+        if (row.PlayerEquipType == best->equipData->PlayerEquipType &&
+            row.EquipType > best->equipData->EquipType)
+            best = piece;
+    }
+    return best == equipClassData ? nullptr : best;
+}
+
+const cfg::PlayerEquipData& PlayerEquipClassData::RowOfLevel(int lv) const
+{
+    const int slot = static_cast<int>(equipClassData->equipData->PlayerEquipType);
+    return DesignTables().LB_PlayerEquipConfig[SaturatingAdd(discreteData.Data1.at(slot - 1), lv)];
+}

@@ -1,0 +1,30 @@
+#include "data/models/weapon_main_class_data.h"
+
+#include "data/tables/table_config_ctr.h"
+#include "engine/core/numbers.h"
+#include "progression/managers/reward_mgr.h"
+#include "progression/managers/weapon_mgr.h"
+
+WeaponMainClassData::WeaponMainClassData(WeaponMainSaveNum& entry)
+    : weaponMainSaveNum(entry), weaponData(&DesignTables().LB_WeaponConfig[entry.id])
+{
+    Refresh();
+}
+
+void WeaponMainClassData::Refresh()
+{
+    const auto& levels = DesignTables().LB_WeaponMainxConfig;
+    weaponMainData = &levels[SaturatingAdd(weaponData->WeaponMainAttack, weaponMainSaveNum.lv)];
+    nextWeaponMainData =
+        weaponMainData->NextLevel != 0 ? levels.GetOrDefault(weaponMainData->NextLevel) : nullptr;
+}
+
+bool WeaponMainClassData::IsUnlock() const
+{
+    return WeaponMgr::Instance().IsUnlock(GetId());
+}
+
+bool WeaponMainClassData::IsUp() const
+{
+    return !IsMaxLv() && RewardMgr::Instance().IsUse(weaponMainData->UpDatas);
+}

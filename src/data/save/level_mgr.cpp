@@ -1,0 +1,120 @@
+#include "data/save/level_mgr.h"
+
+#include "data/save/record_store.h"
+#include "data/tables/table_config_ctr.h"
+#include "engine/core/log.h"
+#include "engine/core/numbers.h"
+#include "engine/core/random.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene.h"
+#include "framework/core/quellan_debug.h"
+#include "progression/managers/reward_mgr.h"
+#include "progression/managers/shop_mgr.h"
+#include "progression/managers/weapon_mgr.h"
+
+namespace {
+
+/// Looks up the rows that the model would first ask for in the middle of play, so that a save which has
+/// outgrown the tables fails at start-up.
+void RequireRows(const LevelSaveData& record)
+{
+    const cfg::Tables& tables = DesignTables();
+    tables.LB_EnergyConfig.Get(record.energyLv);
+
+    const int levelsPerStage = tables.LB_DiscreteConfig[cfg::discrete::kWeaponStages].Data1.at(0);
+    for (const BoxSaveData& box : record.boxSaveDatas) {
+        if (const auto& weapon = box.weaponSaveData) {
+            const double step = levelsPerStage * (weapon->stage - 1.0) + std::max(weapon->lv, 1) - 1;
+            tables.LB_WeaponUpConfig.Get(ToInt(tables.LB_WeaponConfig[weapon->id].WeaponAttack + step));
+        }
+    }
+    for (const auto& [weaponId, choices] : record.weaponBuffChoose)
+        for (const WeaponBuffSaveData& choice : choices)
+            if (choice.id != WeaponBuffSaveData::kNotChosen)
+                tables.LB_WeaponBuffConfig.Get(choice.id);
+}
+
+} // namespace
+
+void LevelMgr::OnInit()
+{
+    LoadMode(LevelEnum::Common);
+    LoadMode(LevelEnum::Boss);
+}
+
+void LevelMgr::LoadMode(LevelEnum mode)
+{
+    const std::string key = CacheDefine::LevelKey(mode);
+    const bool isSaved = HasRecord(key);
+    LevelSaveData& record = levelSaveDatas[mode] = isSaved ? ReadRecord<LevelSaveData>(key) : LevelSaveData{};
+    record.levelEnum = mode; // or a record that names the other mode would be written over that one
+    if (!isSaved)
+        WriteRecord(key, record);
+    QuellanDebug::Log(isSaved ? "从存档中加载数据" : "初始化加载数据");
+    QuellanDebug::Log(ToJsonText(record));
+
+    JoinWithTables(key, [&] {
+        RequireRows(record);
+        levelClassDatas.try_emplace(mode, record);
+    });
+}
+
+void LevelMgr::CaCheSave()
+{
+    for (auto& [mode, level] : levelClassDatas)
+        level.CaCheSave();
+}
+
+Node* LevelMgr::GetSence(int id, bool)
+{
+    if (id == levelId && senceAssets)
+        return nullptr;
+    levelId = id;
+    ReleaseNowSence();
+
+    const std::string& name = DesignTables().LB_LevelConfig[id].PrefabName;
+    const Node* original = Resources::Template("Prefabs/Levels/" + name);
+    if (!original) {
+        Log::Error("找不到关卡预制体：" + name);
+        return nullptr;
+    }
+    senceAssets = Instantiate(original);
+    return senceAssets;
+}
+
+void LevelMgr::ReleaseNowSence()
+{
+    Destroy(senceAssets);
+    senceAssets = nullptr;
+}
+
+int LevelMgr::SetMonsterLife(int WaveStrongLife, int levelLoopNum, float MulLife)
+{
+    return ToInt((static_cast<float>(levelLoopNum) * MulLife + 1) * static_cast<float>(WaveStrongLife));
+}
+
+std::vector<ItemStruct> LevelMgr::LevelReward(const std::vector<int>& ids)
+{
+    std::vector<cfg::LB_ItemType> items;
+    int kept = 0, dismantled = 0, blueprints = 0;
+    for (int id : ids) {
+        const cfg::NormalRewardData& row = DesignTables().LB_NormalRewardConfig[id];
+        items.insert(items.end(), row.ResolveRes.begin(), row.ResolveRes.end());
+        kept += row.LuckyStayDrawNum;
+        dismantled += row.LuckyDrawNum;
+        blueprints += row.BulePrintluckyDrawNum;
+    }
+
+    ShopMgr& shop = ShopMgr::Instance();
+    const auto scrap = shop.DrawDismantled(dismantled);
+    items.insert(items.end(), scrap.begin(), scrap.end());
+    for (int piece : shop.GetEquip(kept))
+        items.emplace_back(cfg::ItemType::Equip, piece, 1);
+
+    const auto unlocked = WeaponMgr::Instance().GetUnLockWeapon();
+    for (int i = 0; i < blueprints; ++i) {
+        const cfg::WeaponData* weapon = unlocked.at(Random::Game().Int(0, static_cast<int>(unlocked.size())));
+        items.emplace_back(cfg::ItemType::Item, weapon->UpResItemId, 1);
+    }
+    return RewardMgr::Instance().CompoundList(items);
+}

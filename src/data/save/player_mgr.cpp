@@ -1,0 +1,64 @@
+#include "data/save/player_mgr.h"
+
+#include "data/save/level_mgr.h"
+#include "data/save/record_store.h"
+#include "data/tables/table_config_ctr.h"
+#include "engine/core/numbers.h"
+#include "progression/managers/reward_mgr.h"
+
+void PlayerMgr::OnInit()
+{
+    playerSaveData = ReadRecord<PlayerSaveData>(CacheDefine::playerData);
+    JoinWithTables(CacheDefine::playerData, [this] {
+        for (int id : GetProcessReward_Nor())
+            DesignTables().LB_NormalRewardConfig.Get(id);
+    });
+    ResetOnNewDay(playerSaveData.equipDraws);
+    ResetOnNewDay(playerSaveData.gemDraws);
+}
+
+void PlayerMgr::ResetOnNewDay(ADBuyTime& counter)
+{
+    if (counter.dateTime.Day() == LocalNow().Day())
+        return;
+    counter = {};
+    SaveCaChe();
+}
+
+void PlayerMgr::SaveCaChe()
+{
+    WriteRecord(CacheDefine::playerData, playerSaveData);
+}
+
+void PlayerMgr::SetEquipDraws()
+{
+    playerSaveData.equipDraws.count = SaturatingAdd(GetEquipDraws(), 1);
+    SaveCaChe();
+}
+
+void PlayerMgr::SetGemDraws()
+{
+    playerSaveData.gemDraws.count = SaturatingAdd(GetGemDraws(), 1);
+    SaveCaChe();
+}
+
+void PlayerMgr::ShowLevelReward()
+{
+    if (GetProcessReward_Nor().empty())
+        return;
+    RewardMgr::Instance().Present(LevelMgr::Instance().LevelReward(GetProcessReward_Nor()));
+    ClearProcessReward_Nor();
+    SaveCaChe();
+}
+
+void PlayerMgr::SetProcess_Boss(int damage)
+{
+    playerSaveData.levelProcess_Boss.damage = SaturatingAdd(GetBossProcess_Nor(), damage);
+    SaveCaChe();
+}
+
+void PlayerMgr::ClearBossProcess()
+{
+    playerSaveData.levelProcess_Boss.damage = 0;
+    SaveCaChe();
+}

@@ -1,0 +1,86 @@
+#include "progression/managers/weapon_mgr.h"
+
+#include "data/save/level_mgr.h"
+#include "data/save/record_store.h"
+#include "data/tables/table_config_ctr.h"
+#include "framework/core/event_dispatcher.h"
+#include "framework/core/red_mgr.h"
+#include "progression/managers/reward_mgr.h"
+
+#include <algorithm>
+
+void WeaponMgr::OnInit()
+{
+    weaponMainSaveData = ReadRecord<WeaponMainSaveData>(CacheDefine::weaponMainData);
+    JoinWithTables(CacheDefine::weaponMainData, [this] {
+        for (const cfg::WeaponData& row : DesignTables().LB_WeaponConfig.DataList()) {
+            WeaponMainSaveNum& entry = weaponMainSaveData.dic[row.Id];
+            entry.id = row.Id;
+            list.push_back(&dic.emplace(row.Id, entry).first->second);
+        }
+    });
+    IsRed();
+}
+
+WeaponMainClassData* WeaponMgr::GetWeaponMainClassData(int id)
+{
+    const auto found = dic.find(id);
+    return found == dic.end() ? nullptr : &found->second;
+}
+
+int WeaponMgr::GetWeaponMainLv(int id) const
+{
+    const auto found = dic.find(id);
+    return found == dic.end() ? 0 : found->second.weaponMainSaveNum.lv;
+}
+
+const cfg::LB_WeaponConfig& WeaponMgr::LB_MonsterConfig() const
+{
+    return DesignTables().LB_WeaponConfig;
+}
+
+bool WeaponMgr::UpWeapon(int id)
+{
+    WeaponMainClassData* weapon = GetWeaponMainClassData(id);
+    if (!weapon || weapon->IsMaxLv() || !RewardMgr::Instance().Remove(weapon->weaponMainData->UpDatas))
+        return false;
+    ++weapon->weaponMainSaveNum.lv;
+    weapon->Refresh();
+    EventDispatcher::Instance().TriggerEvent(EventNameDataBase::WeaponMainUp);
+    SaveCaChe();
+    IsRed();
+    return true;
+}
+
+bool WeaponMgr::IsUnlock(int id) const
+{
+    const int reached = LevelMgr::Instance().GetLevelClassData(LevelEnum::Common).levelId;
+    return reached >= DesignTables().LB_WeaponConfig[id].LvUnlock;
+}
+
+std::vector<const cfg::WeaponData*> WeaponMgr::GetUnLockWeapon() const
+{
+    std::vector<const cfg::WeaponData*> unlocked;
+    for (const WeaponMainClassData* weapon : list)
+        if (weapon->IsUnlock())
+            unlocked.push_back(weapon->weaponData);
+    return unlocked;
+}
+
+const std::vector<int>& WeaponMgr::GetWeaponId(int level) const
+{
+    const auto& offers = DesignTables().LB_LevelWeaponConfig;
+    return offers[LoopedRowId(level, static_cast<int>(offers.DataList().size()))].Weapons;
+}
+
+void WeaponMgr::IsRed()
+{
+    const bool canRaise = std::ranges::any_of(
+        list, [](const WeaponMainClassData* weapon) { return weapon->IsUnlock() && weapon->IsUp(); });
+    RedMgr::Instance().ChangeValue(RedDefine::weaponRed, canRaise ? 1 : 0);
+}
+
+void WeaponMgr::SaveCaChe()
+{
+    WriteRecord(CacheDefine::weaponMainData, weaponMainSaveData);
+}
