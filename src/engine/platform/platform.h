@@ -2,6 +2,8 @@
 
 #include "engine/core/date_time.h"
 
+class Fonts;
+
 // What the host supplies. The game, the play-test tool and the tests each bring their own.
 
 class Device {
@@ -68,6 +70,7 @@ struct Platform {
     SaveStore* saves = nullptr;
     Preferences* preferences = nullptr;
     AudioDevice* audio = nullptr;
+    Fonts* fonts = nullptr;
 
     /// That of the running engine.
     static const Platform& Get();

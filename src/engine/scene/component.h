@@ -38,6 +38,8 @@ protected:
     virtual void Reparented() {}
     virtual void LayerChanged() {}
     virtual void Resized() {}
+    /// While live: a child came, went, changed places with another, was switched on or off, or was resized.
+    virtual void ChildrenChanged() {}
 
     // After each physics step, for a trigger on the same node.
     virtual void TriggerEntered(Collider&) {}

@@ -34,7 +34,7 @@ void Node::Attach(Node* newParent)
     isOffstage = false;
     Siblings().push_back(this);
     if (parent)
-        ++parent->childrenRevision;
+        parent->Notify(&Component::ChildrenChanged);
 }
 
 void Node::Detach()
@@ -42,7 +42,7 @@ void Node::Detach()
     if (!isOffstage)
         std::erase(Siblings(), this);
     if (parent)
-        ++parent->childrenRevision;
+        parent->Notify(&Component::ChildrenChanged);
     parent = nullptr;
     isOffstage = true;
 }
@@ -88,7 +88,7 @@ void Node::SetSiblingIndex(int index)
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
     if (parent)
-        ++parent->childrenRevision;
+        parent->Notify(&Component::ChildrenChanged);
 }
 
 bool Node::IsWithin(const Node* ancestor) const
@@ -116,7 +116,7 @@ void Node::SetActive(bool active)
         return;
     isActive = active;
     if (parent)
-        ++parent->childrenRevision;
+        parent->Notify(&Component::ChildrenChanged);
     RefreshActive();
 }
 

@@ -150,9 +150,6 @@ public:
         return found;
     }
 
-    /// Counts the changes to its list of children and to which of them are active, for layouts to watch.
-    uint32_t ChildrenRevision() const { return childrenRevision; }
-
 private:
     friend class RectTransform;
     friend class Scene;
@@ -178,7 +175,6 @@ private:
 
     size_t sceneIndex = 0;
     uint32_t deactivations = 0;
-    uint32_t childrenRevision = 0;
     int layer = 0;
     bool isActive = true;
     bool isActiveInHierarchy = false;

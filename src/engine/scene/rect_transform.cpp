@@ -77,6 +77,8 @@ void RectTransform::Refresh()
         if (child->rect)
             child->rect->Refresh();
     node->Notify(&Component::Resized);
+    if (node->parent)
+        node->parent->Notify(&Component::ChildrenChanged);
 }
 
 void RectTransform::FollowNode()
