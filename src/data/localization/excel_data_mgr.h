@@ -1,0 +1,19 @@
+#pragma once
+
+#include "data/localization/language_table.h"
+#include "engine/tasks/task.h"
+#include "framework/core/singleton.h"
+
+/// Loads the language table into LocalizationMgr.
+class ExcelDataMgr : public Game::Singleton<ExcelDataMgr> {
+public:
+    /// Without a sound header, no language is loaded. A malformed body throws ContentError.
+    Task<> InitData();
+    /// Null until it is loaded.
+    const Table* Config() const { return config ? &*config : nullptr; }
+
+private:
+    void ProcessLanguage() const;
+
+    std::optional<Table> config;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/engine_local.h"
+#include "engine/core/signal.h"
+
+#include <fmt/core.h>
+
+enum class LanguageName {
+    c_english,
+    c_chs,
+    c_cht,
+    c_japanese,
+    c_korean,
+    c_thai,
+    c_vietnamese,
+    c_indonesia,
+    c_spanish,
+    c_portuguese,
+    c_french,
+    c_russian,
+    c_german,
+};
+
+/// Every text that the player reads, by key and language.
+class LocalizationMgr {
+public:
+    /// For whoever changes the language to raise.
+    static inline EngineLocal<Signal<>> OnLocalLize;
+
+    /// The text in the current language. A missing key is logged and shown as it is.
+    static std::string GetString(std::string_view key);
+
+    /// The text with its {0}, {1}... filled in.
+    template<class... Args>
+    static std::string Format(std::string_view key, const Args&... args)
+    {
+        return fmt::vformat(GetString(key), fmt::make_format_args(args...));
+    }
+
+    /// The first text of a key stays.
+    static void AddLanguage(const std::string& LanguageType, const std::string& key, std::string value);
+    /// In every language, `targetKey` becomes the text of `originalKey` with `targetvalue` for its {0}.
+    static void DynamicAddKeyToAllLauguage(const std::string& originalKey, const std::string& targetKey,
+                                           const std::string& targetvalue);
+    static bool IsInit();
+    static void Clear();
+
+    /// Chooses the language by the device's.
+    static void CheckSystemLanguage(bool isFirst);
+    static void ChangeLanguage(LanguageName name);
+    static const std::string& GetCurrentLanguageName();
+    static LanguageName GetCurrentLanguageType();
+    static bool IsJapanese() { return GetCurrentLanguageType() == LanguageName::c_japanese; }
+    static bool IsKorea() { return GetCurrentLanguageType() == LanguageName::c_korean; }
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "framework/core/pools/g_obj_pool_with_pop_list.h"
+
+#include <map>
+#include <stdexcept>
+
+/// Pools that are found by id or by name. An unknown key throws std::out_of_range.
+template<class T>
+class ID_Name_ObjPool {
+public:
+    using Pool = GObjPool_WithPopList<T>;
+
+    std::map<int, std::unique_ptr<Pool>> Dic_ID;
+    std::map<std::string, Pool*, std::less<>> Dic_Name;
+
+    /// Throws std::invalid_argument when the id or the name is taken.
+    void Add(int id, const std::string& name, T* original, Node* parent, int preloadNum)
+    {
+        if (ContainsKey(id) || ContainsKey(name))
+            throw std::invalid_argument(fmt::format("there already is a pool {} or \"{}\"", id, name));
+        auto pool = std::make_unique<Pool>(parent, original, preloadNum);
+        Dic_Name[name] = pool.get();
+        Dic_ID[id] = std::move(pool);
+    }
+
+    T* GetFromID(int id) { return At(Dic_ID, id).GetObj(); }
+    T* GetFromName(std::string_view name) { return At(Dic_Name, name).GetObj(); }
+    void Recycle(T* obj, int id) { At(Dic_ID, id).RecycleObj(obj); }
+    void Recycle(T* obj, std::string_view name) { At(Dic_Name, name).RecycleObj(obj); }
+
+    void RecycleAll()
+    {
+        for (const auto& [id, pool] : Dic_ID)
+            pool->RecycleOutlist();
+    }
+
+    bool ContainsKey(int id) const { return Dic_ID.contains(id); }
+    bool ContainsKey(std::string_view name) const { return Dic_Name.contains(name); }
+
+private:
+    static Pool& At(const auto& pools, const auto& key)
+    {
+        const auto found = pools.find(key);
+        if (found == pools.end())
+            throw std::out_of_range(fmt::format("there is no pool \"{}\"", key));
+        return *found->second;
+    }
+};
