@@ -1,5 +1,6 @@
 #include "framework/core/event_dispatcher.h"
 #include "framework/core/red_mgr.h"
+#include "framework/core/red_point_notify.h"
 #include "support/test_engine.h"
 
 #include <gmock/gmock.h>
@@ -62,6 +63,18 @@ TEST_F(Events, RedDotsAreSummedUpToTheRoot)
     red.ChangeValueAdd("absent", 1);
     red.ChangeValue(RedDefine::equipRed, 0);
     EXPECT_EQ(heard, "Red_equipRed=1 rootRed=1 Red_shopRed=1 rootRed=2 Red_equipRed=0 rootRed=1 ");
+}
+
+TEST_F(Events, AnItemCounterStopsAtZeroAndHidesItsDot)
+{
+    const Node* dot = Spawn(R"({"components": {"RedpointNode": {"Subscribe": ["Quest"]}},
+                                "children": [{"name": "RedpointGroup"}]})")
+                          ->Children()[0];
+    Orsk::RedPointNotify::AddMark(Orsk::ERedPointItem::Quest, 1);
+    EXPECT_TRUE(dot->IsActive());
+    Orsk::RedPointNotify::AddMark(Orsk::ERedPointItem::Quest, -5);
+    EXPECT_FALSE(dot->IsActive());
+    EXPECT_EQ(Orsk::RedPointNotify::GetCount(Orsk::ERedPointItem::Quest), 0);
 }
 
 } // namespace

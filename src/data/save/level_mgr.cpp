@@ -4,10 +4,10 @@
 #include "data/tables/table_config_ctr.h"
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
-#include "engine/core/random.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "framework/core/quellan_debug.h"
+#include "framework/core/utils.h"
 #include "progression/managers/reward_mgr.h"
 #include "progression/managers/shop_mgr.h"
 #include "progression/managers/weapon_mgr.h"
@@ -113,7 +113,7 @@ std::vector<ItemStruct> LevelMgr::LevelReward(const std::vector<int>& ids)
 
     const auto unlocked = WeaponMgr::Instance().GetUnLockWeapon();
     for (int i = 0; i < blueprints; ++i) {
-        const cfg::WeaponData* weapon = unlocked.at(Random::Game().Int(0, static_cast<int>(unlocked.size())));
+        const cfg::WeaponData* weapon = unlocked.at(Utils::GetRandom(static_cast<int>(unlocked.size())));
         items.emplace_back(cfg::ItemType::Item, weapon->UpResItemId, 1);
     }
     return RewardMgr::Instance().CompoundList(items);

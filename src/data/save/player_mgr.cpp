@@ -4,6 +4,7 @@
 #include "data/save/record_store.h"
 #include "data/tables/table_config_ctr.h"
 #include "engine/core/numbers.h"
+#include "framework/widgets/kq_tool.h"
 #include "progression/managers/reward_mgr.h"
 
 void PlayerMgr::OnInit()
@@ -19,7 +20,7 @@ void PlayerMgr::OnInit()
 
 void PlayerMgr::ResetOnNewDay(ADBuyTime& counter)
 {
-    if (counter.dateTime.Day() == LocalNow().Day())
+    if (KqTool::CompareDates(counter.dateTime, LocalNow()))
         return;
     counter = {};
     SaveCaChe();

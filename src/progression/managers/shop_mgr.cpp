@@ -3,8 +3,8 @@
 #include "data/save/record_store.h"
 #include "data/tables/table_config_ctr.h"
 #include "engine/core/numbers.h"
-#include "engine/core/random.h"
 #include "framework/core/red_mgr.h"
+#include "framework/core/utils.h"
 #include "progression/managers/equip_mgr.h"
 #include "progression/managers/reward_mgr.h"
 #include "progression/managers/token_mgr.h"
@@ -16,7 +16,7 @@ constexpr int kTotalWeight = 10000;
 /// Whatever the weights leave of the total goes to the lowest rarity.
 cfg::EquipType RollRarity(const std::vector<int>& weights)
 {
-    const int roll = Random::Game().Int(1, kTotalWeight + 1);
+    const int roll = Utils::GetRandom(1, kTotalWeight + 1);
     long long sum = 0;
     for (std::size_t i = 0; i < weights.size(); ++i) {
         sum += weights[i];
@@ -43,7 +43,7 @@ std::vector<int> ShopMgr::GetEquip(int count) const
     for (int i = 0; i < count; ++i) {
         const auto& rows =
             EquipMgr::Instance().GetEquipDatas(RollRarity(GetCurEquipLotteryData().EquipLotteryList));
-        ids.push_back(rows[Random::Game().Int(0, static_cast<int>(rows.size()))]->Id);
+        ids.push_back(rows[Utils::GetRandom(static_cast<int>(rows.size()))]->Id);
     }
     return ids;
 }

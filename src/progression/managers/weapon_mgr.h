@@ -2,9 +2,12 @@
 
 #include "data/models/weapon_main_class_data.h"
 #include "data/tables/table_shapes.h"
+#include "engine/core/object.h"
 #include "framework/core/singleton.h"
 
-/// The weapons' permanent levels, and which of them are unlocked or on sale.
+class WeaponBase;
+
+/// The weapons' permanent levels, which of them are unlocked or on sale, and their pooled scene objects.
 class WeaponMgr : public Game::Singleton<WeaponMgr> {
 public:
     /// Null for an unknown id.
@@ -25,6 +28,10 @@ public:
     /// The weapons that a level sells for empty boxes.
     const std::vector<int>& GetWeaponId(int level) const;
 
+    /// A pooled copy of the weapon's template; null, with an error logged, when it has none.
+    WeaponBase* Get(int id);
+    void Recycle(WeaponBase* weapon);
+
     void IsRed();
     void SaveCaChe();
 
@@ -32,6 +39,9 @@ protected:
     void OnInit() override;
 
 private:
+    void LoadTemplates();
+
+    std::map<int, Ref<WeaponBase>> weaponDic;
     WeaponMainSaveData weaponMainSaveData;
     std::map<int, WeaponMainClassData> dic;
     std::vector<WeaponMainClassData*> list;
