@@ -1,0 +1,125 @@
+#pragma once
+
+#include "battle/hud/panel_main_game_level_data.h"
+#include "data/save/save_records.h"
+#include "engine/core/engine_local.h"
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+#include "engine/tasks/routine.h"
+#include "framework/core/timer_stopwatch.h"
+
+class BoxScene;
+class Camera;
+class Car;
+class LevelClassData;
+class MonsterCreater;
+class Player;
+struct Damage;
+
+namespace cfg {
+struct LevelData;
+}
+
+/// Owns a run, from loading it to its one result and the way back to the menu.
+class MainGameLogic final : public Component {
+public:
+    static inline Ref<MainGameLogic> NowMainGameLogic;
+
+    static inline EngineLocal<Signal<>> onGameStart, onGameFail, onGameWin, onGameFail_ReStart,
+        onGameWin_ReStart, onGameReset;
+    /// The gold gained, the run's new total, and where in the world it came from.
+    static inline EngineLocal<Signal<int, int, Vector2>> onGamingGetGold;
+    static inline EngineLocal<Signal<>> onResetGoldNum;
+
+    /// Once, at start-up.
+    void Init();
+    /// Selects the mode and builds its landscape.
+    void SetData(LevelEnum mode);
+    void SetShow();
+    void SetHide();
+    /// Prepares a run of the selected mode.
+    void LoadData();
+    void GameStart();
+    void AddEnergy(int num);
+
+    /// Also wins a run whose rider is dead, until its fail window is closed: his last shots count.
+    void GameWin();
+    void GameOver();
+    /// Ends the run without a result.
+    void ForceReset();
+
+    Camera* mainCamera() const;
+    Vector2 playerPos() const;
+    Vector2 carPos() const;
+    /// Null until a mode is selected.
+    LevelClassData* GetLevelClassData() const { return levelClassData; }
+
+    void Describe(Fields& fields) override;
+
+    /// Stays set while the rider lies dead.
+    bool isGameRuning = false;
+    int gold = 0;
+    int energy = 0;
+    /// Points a second.
+    float energyRegen = 0;
+    /// The strongholds passed in this run.
+    int nowProcess = 0;
+    /// Dealt in this run.
+    int BossDamage = 0;
+    LevelEnum levelEnum = LevelEnum::Common;
+
+    Ref<MonsterCreater> monsterCreater;
+    Ref<Player> player;
+    Ref<Car> car;
+
+private:
+    void Update() override;
+
+    const cfg::LevelData& LevelRow() const;
+    bool IsBossMode() const { return levelEnum == LevelEnum::Boss; }
+    void GlidePlayerToTop();
+    void ResetCounters();
+
+    // Energy and what it buys
+    PanelMainGameLevelData::Skills ListSkills() const;
+    void UpdateSkillData();
+    void UseSkill(const BoxScene& payer, int weaponId);
+    void ThrowGrenade();
+    void ReportEnergy() const;
+
+    // Gold and progress
+    void OnOneMonsterDead(Vector2 pos);
+    void OnOneMonsterHit(Vector2 pos, const Damage& damage);
+    void OnOneWaveStrongholdDead(Vector2 pos);
+    void OnOneWaveStrongholdHit(Vector2 pos, const Damage& damage);
+    void OnLastWaveStrongholdDead();
+    void OnPassGameProcess();
+    void AddGold(int amount, Vector2 source);
+    std::vector<int> WavesWithReward() const;
+
+    // Results
+    void PayBossWin();
+    Task<> FailWait();
+    void CancelFail();
+    void EndRun();
+    void ClearRoad();
+    void ReturnFromFail();
+    void ReturnFromWin();
+    void ReturnFromBossWin();
+
+    int goldGetPerDead = 2;
+    int oneGoldPerStrongholdDamage = 66;
+    /// Stronghold damage carried towards the next coin.
+    int oneGoldPerStrongholdDamage_DamageCal = 0;
+    int goldGetPerBossHit = 12;
+
+    Ref<Node> originPoint;
+    Ref<Node> MonsterWall;
+    Ref<Node> levelPrefabParent;
+    Timer_Stopwatch watch_EnergyRegen{99};
+    PanelMainGameLevelData::LevelData panelData;
+    LevelClassData* levelClassData = nullptr;
+    /// From the rider's death to the end of the run.
+    bool isFailing = false;
+    Routine failWait;
+};
