@@ -1,0 +1,32 @@
+#include "battle/hud/panel_game_win.h"
+
+#include "engine/ui/text.h"
+#include "framework/widgets/kq_tool.h"
+#include "progression/managers/token_mgr.h"
+
+REGISTER_COMPONENT(Panel_GameWin);
+
+namespace {
+constexpr int kRunGoldPerBankedGold = 100;
+}
+
+void Panel_GameWin::Describe(Fields& fields)
+{
+    ResultWindow::Describe(fields);
+    fields.Child("txt_Convert", txt_Convert);
+}
+
+void Panel_GameWin::OnBeforeShow(const UIWindowContextData& data)
+{
+    ResultWindow::OnBeforeShow(data);
+    convert = gold / kRunGoldPerBankedGold;
+    txt_Convert->SetText(KqTool::NumToStringK(convert));
+}
+
+void Panel_GameWin::OnClickCollider(Node& button)
+{
+    if (button.name != "btn_Hide" && button.name != "SureBtn")
+        return;
+    TokenMgr::Instance().AddToken(TokenMgr::kBankedGold, convert);
+    Finish();
+}
