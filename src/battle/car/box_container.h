@@ -2,7 +2,7 @@
 
 #include "battle/core/game_mono.h"
 #include "engine/core/math.h"
-#include "framework/core/g_obj_pool.h"
+#include "framework/core/pools/g_obj_pool_with_pop_list.h"
 
 #include <memory>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "battle/hud/panel_main_game_level_data.h"
 #include "data/save/save_records.h"
-#include "framework/core/g_obj_pool.h"
+#include "framework/core/pools/g_obj_pool_with_pop_list.h"
 #include "framework/ui/window_opener.h"
 
 class Button;
