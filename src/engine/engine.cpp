@@ -1,10 +1,12 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animated.h"
 #include "engine/core/engine_local.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/draw/sprite_renderer.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/resources/resources.h"
@@ -53,6 +55,7 @@ void Engine::Frame(float seconds)
     scene.RunUpdates();
     Routine::ResumeAll();
     Tween::AdvanceAll();
+    Animated::AdvanceAll(Time::Delta());
     scene.RunLateUpdates();
     SpriteRenderer::ReportVisibility();
     scene.BuryDestroyed();
@@ -61,12 +64,18 @@ void Engine::Frame(float seconds)
 
 void Engine::RunPhysicsSteps()
 {
+    PhysicsWorld& physics = PhysicsWorld::Get();
     physicsDebt += Time::Delta();
     Time::state.isInStep = true;
     for (; physicsDebt >= Time::kFixedDelta; physicsDebt -= Time::kFixedDelta) {
+        // A bullet fired since the last frame must know that it is on screen before its first step.
+        SpriteRenderer::ReportVisibility();
+        physics.BeginStep();
         scene.RunFixedUpdates();
+        physics.Step();
     }
     Time::state.isInStep = false;
+    physics.Interpolate(static_cast<float>(physicsDebt / Time::kFixedDelta));
 }
 
 void Engine::Draw(DrawList& list)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/animated.h"
-#include "engine/core/signal.h"
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/tweens/curve.h"
 
@@ -71,7 +71,8 @@ private:
     float time = 0;
     std::map<std::string, bool> triggers;
     std::map<std::string, float> parameters;
-    float restX = 0, restY = 0, restRotation = 0, restScale = 1;
+    Vector2 restPosition, restScale;
+    float restRotation = 0;
 };
 
 void Read(JsonValue json, Animator::State& state);

@@ -61,7 +61,6 @@ private:
     float owed = 0;
     bool isEmitting = false;
     bool hasBurst = false;
-    bool owesStopReport = false;
 };
 
 void Read(JsonValue json, ParticleSystem::Range& range);

@@ -27,6 +27,7 @@ public:
     float friction = 0.4f;
     float bounce = 0;
 
+    Vector2 Center() const { return WorldPlace().origin; }
     /// The rigid body that it belongs to, or null.
     RigidBody* Body() const { return owner; }
     /// What a trigger overlapped in the last step, less what has been disabled since.
@@ -38,8 +39,8 @@ private:
     friend class PhysicsWorld;
     friend class RigidBody;
 
-    /// Scaled, but around the origin.
-    virtual ColliderShape Shape(Vector2 scale) const = 0;
+    /// `place` carries the shape's own plane, centred on it, to where it is wanted.
+    virtual ColliderShape Shape(const Affine& place) const = 0;
 
     void Enabled() override;
     void Disabled() override;
@@ -48,7 +49,8 @@ private:
     void LayerChanged() override;
 
     void FindOwner();
-    void BuildFixture();
+    Affine WorldPlace() const;
+    void SyncFixture();
     void DropFixture();
 
     Ref<RigidBody> owner;
@@ -62,6 +64,8 @@ private:
     Affine placeOnBody;
     /// The triggers that list it in their overlaps.
     std::vector<Collider*> watchers;
+    /// Lets a trigger compare its old overlaps with its new ones in one pass.
+    uint64_t mark = 0;
 
     // A trigger.
     std::vector<Collider*> overlaps;
@@ -76,7 +80,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    ColliderShape Shape(Vector2 scale) const override;
+    ColliderShape Shape(const Affine& place) const override;
 };
 
 class CircleCollider final : public Collider {
@@ -86,5 +90,5 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    ColliderShape Shape(Vector2 scale) const override;
+    ColliderShape Shape(const Affine& place) const override;
 };

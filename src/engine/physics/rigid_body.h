@@ -3,6 +3,8 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
+#include <optional>
+
 class b2Body;
 class JsonValue;
 
@@ -37,6 +39,7 @@ private:
     void Moved() override;
 
     void ApplyMass();
+    void RefreshColliders();
     void PushPlace();
     void PullPlace();
 
@@ -45,14 +48,20 @@ private:
     float gravityScale = 1;
     float drag = 0;
     float angularDrag = 0;
+    /// Also freezes the rotation.
     bool freezeX = false;
     bool freezeRotation = false;
 
     b2Body* body = nullptr;
+    /// What a body frozen in x slides along.
+    b2Body* rail = nullptr;
     size_t listIndex = 0;
     bool isMoved = false;
-    /// Where the node stood when the last step began.
-    Vector2 stepStart;
+    /// The body's place as the node last knew it.
+    Vector2 syncedPosition;
+    float syncedAngle = 0;
+    /// Where the node stood when the last step began, if it was live then.
+    std::optional<Vector2> stepStart;
     /// What the last step added to it.
     Vector2 stepMotion;
 };

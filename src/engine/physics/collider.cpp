@@ -1,0 +1,164 @@
+#include "engine/physics/collider.h"
+
+#include "engine/physics/box2d_bridge.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/fields.h"
+
+REGISTER_COMPONENT(Collider);
+REGISTER_COMPONENT(BoxCollider);
+REGISTER_COMPONENT(CircleCollider);
+
+namespace {
+
+/// Box2D cannot work with anything thinner.
+constexpr float kLeastExtent = 0.01f;
+
+bool IsNear(const Affine& a, const Affine& b)
+{
+    return Distance(a.origin, b.origin) + Distance(a.right, b.right) + Distance(a.up, b.up) < 2e-3f;
+}
+
+} // namespace
+
+void Collider::Describe(Fields& fields)
+{
+    fields("offset", offset);
+    fields("isTrigger", isTrigger);
+    fields("sees", sees);
+    fields("friction", friction);
+    fields("bounce", bounce);
+}
+
+void Collider::Enabled()
+{
+    if (isTrigger)
+        PhysicsWorld::Get().AddTrigger(*this);
+    FindOwner();
+}
+
+void Collider::Disabled()
+{
+    if (isTrigger)
+        PhysicsWorld::Get().RemoveTrigger(*this);
+    DropFixture();
+    PhysicsWorld::Get().Separate(*this);
+}
+
+void Collider::Moved()
+{
+    if (!isTrigger && !std::exchange(isMoved, true))
+        PhysicsWorld::Get().movedColliders.emplace_back(this);
+}
+
+void Collider::Reparented()
+{
+    FindOwner();
+}
+
+void Collider::LayerChanged()
+{
+    if (fixture)
+        fixture->SetFilterData(FilterFor(node->Layer()));
+}
+
+void Collider::FindOwner()
+{
+    RigidBody* nearest = node->GetInParents<RigidBody>();
+    if (nearest && !nearest->IsEnabled())
+        nearest = nullptr;
+    if (nearest != owner)
+        DropFixture();
+    owner = nearest;
+    Moved();
+}
+
+Affine Collider::WorldPlace() const
+{
+    Affine place = node->LocalToWorld();
+    place.origin = place.Point(offset);
+    return place;
+}
+
+/// Box2D cannot move a fixture on its body, so one that has moved there is made anew.
+void Collider::SyncFixture()
+{
+    const Affine worldPlace = WorldPlace();
+    const bool hasBody = owner && owner->body;
+    const Affine frame = hasBody ? Affine::From(owner->node->Position(), owner->node->Rotation())
+                                 : Affine::From(worldPlace.origin);
+    const Affine place = frame.Inverse() * worldPlace;
+    if (fixture && !IsNear(place, placeOnBody))
+        DropFixture();
+
+    if (!hasBody) {
+        const b2BodyDef standsStill;
+        if (!ownBody)
+            ownBody = PhysicsWorld::Get().world->CreateBody(&standsStill);
+        ownBody->SetTransform(ToBox2D(frame.origin), 0);
+    }
+    if (fixture)
+        return;
+
+    const ColliderShape shape = Shape(place);
+    b2FixtureDef definition;
+    definition.shape = shape.Get();
+    definition.friction = friction;
+    definition.restitution = bounce;
+    definition.filter = FilterFor(node->Layer());
+    definition.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    fixture = (hasBody ? owner->body : ownBody)->CreateFixture(&definition);
+    placeOnBody = place;
+}
+
+void Collider::DropFixture()
+{
+    b2Fixture* dropped = std::exchange(fixture, nullptr);
+    if (ownBody) {
+        PhysicsWorld::Get().world->DestroyBody(std::exchange(ownBody, nullptr));
+    } else if (dropped) {
+        dropped->GetBody()->DestroyFixture(dropped);
+        owner->ApplyMass();
+    }
+}
+
+void BoxCollider::Describe(Fields& fields)
+{
+    Collider::Describe(fields);
+    fields("size", size);
+    fields("bevel", bevel);
+}
+
+ColliderShape BoxCollider::Shape(const Affine& place) const
+{
+    const float width = std::max(size.x * place.right.Length() / 2, kLeastExtent);
+    const float height = std::max(size.y * place.up.Length() / 2, kLeastExtent);
+    const float cut = std::min({bevel, width - kLeastExtent, height - kLeastExtent});
+    const float angle = place.right.y == 0 ? 0 : std::atan2(place.right.y, place.right.x);
+
+    b2PolygonShape polygon;
+    if (cut < kLeastExtent) {
+        polygon.SetAsBox(width, height, ToBox2D(place.origin), angle);
+        return {polygon};
+    }
+    const Affine toPlace = Affine::From(place.origin, angle / kRadiansPerDegree);
+    b2Vec2 corners[8];
+    int count = 0;
+    for (const Vector2 side : {Vector2{1, 1}, Vector2{-1, 1}, Vector2{-1, -1}, Vector2{1, -1}}) {
+        corners[count++] = ToBox2D(toPlace.Point(side * Vector2{width - cut, height}));
+        corners[count++] = ToBox2D(toPlace.Point(side * Vector2{width, height - cut}));
+    }
+    polygon.Set(corners, count);
+    return {polygon};
+}
+
+void CircleCollider::Describe(Fields& fields)
+{
+    Collider::Describe(fields);
+    fields("radius", radius);
+}
+
+ColliderShape CircleCollider::Shape(const Affine& place) const
+{
+    const float scale = std::max(place.right.Length(), place.up.Length());
+    return ColliderShape::Circle(place.origin, std::max(radius * scale, kLeastExtent));
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+
+#include <memory>
+
+class b2ContactFilter;
+class b2World;
+
+/// Keeps Box2D and the scene in step, and runs the triggers. The game uses physics.h instead.
+class PhysicsWorld {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld();
+
+    static PhysicsWorld& Get();
+
+    /// Before the fixed updates, which belong to the step's motion.
+    void BeginStep();
+    void Step();
+    /// `share` is how far the frame has come from the last step to the next.
+    void Interpolate(float share);
+
+    /// Box2D, brought up to date with whatever the game has moved.
+    b2World& Synced();
+
+private:
+    friend class Collider;
+    friend class RigidBody;
+
+    struct Report {
+        Ref<Collider> trigger;
+        Ref<Collider> other;
+        void (Component::*callback)(Collider&);
+    };
+
+    void Add(RigidBody& body);
+    void Remove(RigidBody& body);
+    void AddTrigger(Collider& trigger);
+    void RemoveTrigger(Collider& trigger);
+    /// Ends every overlap that a collider takes part in, and reports the exits at once.
+    void Separate(Collider& collider);
+
+    void UpdateOverlaps(Collider& trigger);
+    void DeliverReports();
+
+    std::unique_ptr<b2ContactFilter> filter;
+    std::unique_ptr<b2World> world;
+    std::vector<RigidBody*> bodies;
+    std::vector<Collider*> triggers;
+    std::vector<Ref<RigidBody>> movedBodies;
+    std::vector<Ref<Collider>> movedColliders;
+    std::vector<Report> reports;
+    std::vector<Collider*> found;
+    uint64_t lastMark = 0;
+};

@@ -1,0 +1,151 @@
+#include "engine/animation/animator.h"
+#include "engine/animation/skeleton_animation.h"
+#include "engine/core/time.h"
+#include "engine/particles/particle_system.h"
+#include "engine/resources/resources.h"
+#include "engine/tasks/routine.h"
+#include "engine/tweens/tween.h"
+#include "support/test_engine.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+struct MotionTest : testing::Test, TestEngine {
+    std::string trace;
+    Component* owner = Node::Create("owner")->Add<Component>();
+
+    Task<int> Slow(int value)
+    {
+        co_await Seconds(1);
+        if (value < 0)
+            throw std::runtime_error("negative");
+        co_return value;
+    }
+
+    Task<> Story()
+    {
+        trace += "a";
+        co_await RealSeconds(1);
+        trace += "b";
+        trace += std::to_string(co_await Slow(7));
+        co_await Slow(-1);
+        trace += "never";
+    }
+};
+
+TEST_F(MotionTest, RoutinesWaitInRealOrGameTimeAndLogTheirFailure)
+{
+    Time::SetScale(0.5f);
+    const Routine routine = StartRoutine(owner, Story());
+    Step(59);
+    EXPECT_EQ(trace, "a");
+    Step(120);
+    EXPECT_EQ(trace, "ab");
+    Step(122);
+    EXPECT_EQ(trace, "ab7");
+    EXPECT_FALSE(routine.IsRunning());
+    EXPECT_THAT(Log::Errors(), testing::ElementsAre("negative"));
+}
+
+TEST_F(MotionTest, ARoutineDoesNotSurviveItsOwnersTripThroughAPool)
+{
+    StartRoutine(owner, Story());
+    owner->node->SetActive(false);
+    owner->node->SetActive(true);
+    StepSeconds(3);
+    EXPECT_EQ(trace, "a");
+}
+
+TEST_F(MotionTest, AKeptYoyoComesBackAndRestartsUntilItsOwnerDies)
+{
+    float value = -1;
+    Tween flash = Tween::Float(owner, 0, 1, 0.5f, [&](float v) { value = v; })
+                      .SetLoops(2, LoopType::Yoyo)
+                      .SetAutoKill(false)
+                      .OnComplete([&] { trace += "done"; });
+    StepSeconds(0.25f);
+    EXPECT_NEAR(value, 0.75, 1e-4);
+    StepSeconds(2);
+    EXPECT_EQ(value, 0);
+    EXPECT_EQ(trace, "done");
+
+    flash.Restart();
+    StepSeconds(0.5f);
+    EXPECT_NEAR(value, 1, 1e-4);
+    Destroy(owner->node);
+    StepSeconds(1);
+    EXPECT_FALSE(flash.IsAlive());
+    EXPECT_EQ(trace, "done");
+}
+
+TEST_F(MotionTest, ASequencePlaysItsPartsInTurnInEveryLoop)
+{
+    Node* node = owner->node;
+    Tween::Sequence(node)
+        .Append(Tween::Scale(node, 2, 0.1f))
+        .Join(Tween::LocalMoveX(node, 3, 0.2f))
+        .AppendCallback(
+            [&] { trace += fmt::format("{},{} ", node->LocalScale().x, node->LocalPosition().x); })
+        .AppendInterval(0.1f)
+        .Append(Tween::Scale(node, 1, 0.1f))
+        .SetLoops(2);
+    StepSeconds(0.28f);
+    EXPECT_EQ(node->LocalScale().x, 2);
+    StepSeconds(1);
+    EXPECT_EQ(trace, "2,3 2,3 ");
+    EXPECT_EQ(node->LocalScale().x, 1);
+}
+
+TEST_F(MotionTest, SkeletonEventsAndCompletionNeedNoDrawing)
+{
+    AddResource("Skeletons/Base.json", R"({"bones": [{"name": "root"}], "animations": {
+        "bite": {"duration": 1, "events": [[0, "Start"], [1, "End"]]}, "walk": {"duration": 0.4}}})");
+    AddResource("Skeletons/Kid.json", R"({"extends": "Base"})");
+    auto* skeleton =
+        Spawn(R"({"components": {"SkeletonAnimation": {"skeleton": "Kid"}}})")->Get<SkeletonAnimation>();
+    skeleton->onEvent.Add(
+        [&](const std::string& animation, const std::string& event) { trace += animation + event + " "; });
+    skeleton->timeScale = 2;
+    EXPECT_FALSE(skeleton->Play(0, "fly", true));
+    skeleton->Play(0, "bite", false, [&] { skeleton->Play(0, "walk", true, [&] { trace += "lap "; }); });
+    StepSeconds(1);
+    EXPECT_EQ(trace, "biteStart biteEnd lap lap ");
+}
+
+TEST_F(MotionTest, EveryShippedSkeletonLoads)
+{
+    const auto paths = Resources::List("Skeletons");
+    ASSERT_FALSE(paths.empty());
+    for (const std::string& path : paths)
+        EXPECT_FALSE(Skeleton::Load(path.substr(path.find('/') + 1)).slots.empty()) << path;
+}
+
+TEST_F(MotionTest, AnEffectStopsWhenItsLastChildsLastParticleIsGone)
+{
+    auto* effect = Spawn(R"({"components": {"ParticleSystem": {"burst": 3, "lifetime": 0.2}}, "children": [
+        {"components": {"ParticleSystem": {"delay": 0.3, "duration": 0.2, "rate": 20, "lifetime": 0.5}}}]})")
+                       ->Get<ParticleSystem>();
+    effect->onStopped.Add([&] { trace += "stopped"; });
+    Step();
+    EXPECT_EQ(effect->ParticleCount(), 3);
+    StepSeconds(0.85f);
+    EXPECT_EQ(trace, "");
+    StepSeconds(0.5f);
+    EXPECT_EQ(trace, "stopped");
+}
+
+TEST_F(MotionTest, AnAnimatorFollowsATriggerAndComesBack)
+{
+    Node* node = Spawn(R"({"components": {"Animator": {"states": [
+        {"name": "Idle", "loop": true, "on": {"Hop": "Up"}},
+        {"name": "Up", "length": 0.5, "y": [[0, 0], [0.25, 2], [0.5, 0]], "next": "Idle"}]}}})");
+    node->Get<Animator>()->SetTrigger("Hop");
+    StepSeconds(0.25f);
+    EXPECT_NEAR(node->Position().y, 2, 1e-3);
+    StepSeconds(1);
+    EXPECT_EQ(node->Get<Animator>()->CurrentState(), "Idle");
+    EXPECT_EQ(node->Position().y, 0);
+}
+
+} // namespace

@@ -1,0 +1,152 @@
+#include "engine/physics/physics.h"
+#include "engine/scene/component_registry.h"
+#include "support/test_engine.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+
+struct ContactLog : Component {
+    std::vector<std::string> lines;
+    std::function<void(Collider&)> onEnter;
+
+    void TriggerExited(Collider& other) override { lines.push_back("-" + other.node->name); }
+
+    void TriggerEntered(Collider& other) override
+    {
+        lines.push_back("+" + other.node->name);
+        if (onEnter)
+            onEnter(other);
+    }
+};
+
+struct Cart : Component {
+    float speed = 2;
+
+    void FixedUpdate() override { node->SetPosition(node->Position() + Vector2{speed * 0.02f, 0}); }
+};
+
+struct PhysicsTest : testing::Test, TestEngine {
+    Node* Block(std::string name, Vector2 position)
+    {
+        Node* block = Node::Create(std::move(name));
+        block->SetPosition(position);
+        block->Add<BoxCollider>();
+        return block;
+    }
+
+    Node* MakeCart()
+    {
+        AddResource("Crate.json", R"({"components": {"RigidBody": {"freezeX": true}, "BoxCollider": {}}})");
+        Node* cart = Spawn(R"({
+            "components": {"RigidBody": {"type": "Kinematic"}, "BoxCollider": {"size": [2, 1]}},
+            "children": [{"name": "low", "extends": "Crate", "position": [0, 1]},
+                         {"name": "middle", "extends": "Crate", "position": [0, 2]},
+                         {"name": "top", "extends": "Crate", "position": [0, 3]},
+                         {"name": "bumper", "position": [1.6, 0], "components": {"BoxCollider": {"isTrigger": true}}}]})");
+        cart->Add<Cart>();
+        return cart;
+    }
+};
+
+TEST_F(PhysicsTest, ACartCarriesItsStackToAWallAndTheStackSettles)
+{
+    Node* cart = MakeCart();
+    const auto* contacts = cart->FindChild("bumper")->Add<ContactLog>();
+    Node* wall = Block("wall", {6.5f, 0});
+    Node* top = cart->FindChild("top");
+
+    StepSeconds(2);
+    EXPECT_NEAR(top->Position().x, 4, 0.05);
+    EXPECT_EQ(top->LocalPosition().x, 0);
+    EXPECT_NEAR(top->Position().y, 3, 0.06);
+    EXPECT_THAT(contacts->lines, ElementsAre("+wall"));
+
+    wall->SetActive(false);
+    EXPECT_THAT(contacts->lines, ElementsAre("+wall", "-wall"));
+
+    cart->FindChild("middle")->SetActive(false);
+    StepSeconds(2);
+    EXPECT_NEAR(top->Position().y, 2, 0.05);
+}
+
+TEST_F(PhysicsTest, WhatStepsMoveIsDrawnMovingEvenly)
+{
+    const Node* top = MakeCart()->FindChild("top");
+    Step(3);
+    for (int frame = 0; frame < 12; ++frame) {
+        const float before = (top->Position() + top->DrawLag()).x;
+        Step();
+        EXPECT_NEAR((top->Position() + top->DrawLag()).x - before, 2.f / 60, 1e-4);
+    }
+}
+
+TEST_F(PhysicsTest, AForceLastsOneStepAndDeactivationClearsTheVelocity)
+{
+    Node* ball =
+        Spawn(R"({"components": {"RigidBody": {"mass": 2, "gravityScale": 0}, "CircleCollider": {}}})");
+    auto* body = ball->Get<RigidBody>();
+    body->AddForce({500, 0});
+    StepSeconds(0.5f);
+    EXPECT_NEAR(body->Velocity().x, 5, 1e-4);
+
+    ball->SetActive(false);
+    ball->SetActive(true);
+    EXPECT_EQ(body->Velocity(), Vector2{});
+}
+
+TEST_F(PhysicsTest, ACallbackMayDisableWhatIsStillToBeReported)
+{
+    Node* zone = Spawn(R"({"components": {"CircleCollider": {"isTrigger": true, "radius": 3}}})");
+    auto* contacts = zone->Add<ContactLog>();
+    Node* blocks[] = {Block("block", {1, 0}), Block("block", {-1, 0})};
+    contacts->onEnter = [&](Collider&) {
+        std::ranges::for_each(blocks, [](Node* block) { block->SetActive(false); });
+    };
+    Step(4);
+    EXPECT_EQ(std::ranges::count(contacts->lines, "+block"), 1);
+    EXPECT_TRUE(zone->Get<Collider>()->Overlaps().empty());
+}
+
+TEST_F(PhysicsTest, LayersBeyondSixteenCollideByTheMatrix)
+{
+    std::string layers = R"({"Floor": [])";
+    for (int i = 0; i < 27; ++i)
+        layers += fmt::format(R"(, "Spare{}": [])", i);
+    AddResource("Config/Layers.json", layers + R"(, "Solid": ["Floor"], "Ghost": []})");
+    Restart();
+    Block("floor", {})->SetLayer(Layers::Named("Floor"));
+    Node* ball = Spawn(
+        R"({"layer": "Solid", "position": [0, 2], "components": {"RigidBody": {}, "CircleCollider": {}}})");
+    StepSeconds(1.5f);
+    EXPECT_NEAR(ball->Position().y, 1, 0.03);
+
+    ball->SetLayer(Layers::Named("Ghost"));
+    StepSeconds(1);
+    EXPECT_LT(ball->Position().y, -1);
+}
+
+TEST_F(PhysicsTest, QueriesSeeMovesAtOnceAndRaysHitWhatTheyStartIn)
+{
+    Node* far = Block("far", {50, 0});
+    Node* around = Block("around", {});
+    std::vector<RayHit> hits;
+    Physics::CastRay({}, {1, 0}, 5, LayerMask::All(), hits);
+    EXPECT_EQ(hits.size(), 1);
+
+    far->SetPosition({3, 0});
+    Physics::CastRay({}, {1, 0}, 5, LayerMask::All(), hits);
+    ASSERT_EQ(hits.size(), 2);
+    EXPECT_EQ(hits[0].collider->node, around);
+    EXPECT_NEAR(hits[1].point.x, 2.5, 1e-4);
+
+    Physics::OverlapCircle({2, 0}, 0.7f, LayerMask::All(), hits);
+    ASSERT_EQ(hits.size(), 1);
+    EXPECT_EQ(hits[0].collider->node, far);
+    EXPECT_EQ(Physics::OverlapPoint({3.4f, 0.4f}), far->Get<Collider>());
+    EXPECT_EQ(Physics::OverlapPoint({3.6f, 0}), nullptr);
+}
+
+} // namespace

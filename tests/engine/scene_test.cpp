@@ -1,0 +1,183 @@
+#include "engine/draw/camera.h"
+#include "engine/draw/sprite_renderer.h"
+#include "engine/platform/input.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/rect_transform.h"
+#include "support/test_engine.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct Probe : Component {
+    static inline std::string calls;
+    std::function<void()> onUpdate;
+    int number = 0;
+    Ref<Node> part;
+
+    void Created() override { calls += "created "; }
+    void Enabled() override { calls += "enabled "; }
+    void Started() override { calls += "started "; }
+    void Disabled() override { calls += "disabled "; }
+    void Destroyed() override { calls += "destroyed "; }
+
+    void Update() override
+    {
+        ++number;
+        if (onUpdate)
+            onUpdate();
+    }
+
+    void Describe(Fields& fields) override
+    {
+        fields("number", number);
+        fields.Child("part", part);
+    }
+};
+REGISTER_COMPONENT(Probe);
+
+struct SceneTest : testing::Test, TestEngine {
+    SceneTest() { Probe::calls.clear(); }
+};
+
+TEST_F(SceneTest, CallbacksFollowTheActiveStateAndHandlesDieWithTheFrame)
+{
+    Node* parent = Node::Create("parent");
+    parent->SetActive(false);
+    const Ref<Probe> probe = Node::Create("child", parent)->Add<Probe>();
+    Step();
+    EXPECT_EQ(Probe::calls, "");
+
+    parent->SetActive(true);
+    Step();
+    parent->SetActive(false);
+    parent->SetActive(true);
+    Destroy(parent);
+    EXPECT_TRUE(probe);
+    Step();
+    EXPECT_EQ(Probe::calls, "created enabled started disabled enabled disabled destroyed ");
+
+    Node::Create("takes the freed slots")->Add<Probe>();
+    EXPECT_FALSE(probe);
+    EXPECT_THROW(probe->IsLive(), std::logic_error);
+}
+
+TEST_F(SceneTest, AnUpdateMayThrowOrSwitchOthersOff)
+{
+    Probe* probes[3];
+    for (Probe*& probe : probes)
+        probe = Node::Create("probe")->Add<Probe>();
+    probes[0]->onUpdate = [&] {
+        probes[1]->node->SetActive(false);
+        throw std::runtime_error("oops");
+    };
+    Step();
+    EXPECT_EQ(probes[1]->number, 0);
+    EXPECT_EQ(probes[2]->number, 1);
+    EXPECT_THAT(Log::Errors(), ElementsAre("oops"));
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheWorldPlaceOrTheAnchors)
+{
+    Node* turned = Spawn(R"({"position": [5, 0], "rotation": 90, "scale": 2})");
+    Node* guest = Spawn(R"({"position": [5, 4]})");
+    guest->SetParent(turned);
+    EXPECT_NEAR(guest->LocalPosition().x, 2, 1e-5);
+    EXPECT_NEAR(Distance(guest->Position(), {5, 4}), 0, 1e-5);
+    EXPECT_THROW(turned->SetParent(guest), std::logic_error);
+
+    Node* panel = Spawn(R"({"rect": {"pivot": [0, 0], "size": [200, 100]}})");
+    const Node* strip =
+        Spawn(R"({"rect": {"anchor": [0, 1, 1, 1], "pivot": [0.5, 1], "size": [-20, 30]}})", panel);
+    panel->GetRect()->SetSize({400, 300});
+    EXPECT_EQ(strip->GetRect()->WorldRect(), (Rect{{10, 270}, {390, 300}}));
+}
+
+TEST_F(SceneTest, TemplatesExtendEachOtherAndCopiesPointAtTheirOwnParts)
+{
+    AddResource("Base.json", R"({"components": {"Probe": {"number": 1}, "Camera": {}},
+        "children": [{"name": "arm", "children": [{"name": "part", "position": [1, 0]}]}]})");
+    AddResource("Derived.json", R"({"extends": "Base", "components": {"Probe": {"number": 2}, "Camera": null},
+        "set": {"part": {"position": [7, 0]}}, "children": [{"extends": "Base"}]})");
+    const Node* original = Resources::Template("Derived");
+    EXPECT_EQ(Probe::calls, "");
+
+    const Node* copy = Instantiate(original);
+    EXPECT_EQ(copy->name, "Derived(Clone)");
+    EXPECT_EQ(copy->Get<Camera>(), nullptr);
+    EXPECT_EQ(copy->Get<Probe>()->number, 2);
+    EXPECT_TRUE(copy->Get<Probe>()->part->IsWithin(copy));
+    EXPECT_EQ(copy->Get<Probe>()->part->Position().x, 7);
+    EXPECT_EQ(copy->FindChild("Base")->Get<Probe>()->part->Position().x, 1);
+}
+
+TEST_F(SceneTest, AMalformedTemplateNamesItsFileAndItsFault)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"children": [)", "parse error"},
+        {R"({"postion": [0, 0]})", R"(unknown key "postion")"},
+        {R"({"layer": "Moon"})", R"(unknown layer "Moon")"},
+        {R"({"components": {"Nope": {}}})", R"(unknown component "Nope")"},
+        {R"({"components": {"Camera": {"zoom": 2}}})", R"(Camera: unknown field "zoom")"},
+        {R"({"components": {"Camera": {"depth": "2"}}})", "depth: expected a whole number"},
+        {R"({"components": {"Probe": {}}})", R"(no object named "part")"},
+        {R"({"components": {"SpriteRenderer": {"sprite": "Main/nope"}}})", R"(unknown sprite "Main/nope")"},
+        {R"({"children": [{"extends": "Bad"}]})", "depends on itself"},
+        {R"({"extends": "../resources/Config/Layers"})", "no such resource"},
+    };
+    for (const auto& [json, fault] : cases) {
+        AddResource("Bad.json", json);
+        EXPECT_THAT([] { Resources::Template("Bad"); },
+                    testing::ThrowsMessage<ContentError>(AllOf(HasSubstr("Bad.json"), HasSubstr(fault))));
+    }
+    Step();
+    EXPECT_EQ(Scene::Get().NodesAlive(), 0);
+}
+
+TEST_F(SceneTest, CamerasDrawTheirLayersByOrderAndGroupsAsOne)
+{
+    Spawn(R"({"components": {"Camera": {"cullingMask": "Default"}}})");
+    const Node* root = Spawn(R"({"children": [
+        {"name": "c", "components": {"SpriteRenderer": {"order": 5}}},
+        {"components": {"SortingGroup": {"order": 1}}, "children": [
+            {"name": "b", "components": {"SpriteRenderer": {"order": 99}}},
+            {"name": "a", "components": {"SpriteRenderer": {"order": 9}}}]},
+        {"name": "culled", "layer": "UI", "components": {"SpriteRenderer": {}}},
+        {"name": "far", "position": [7, 0], "components": {"SpriteRenderer": {}}}]})");
+    std::map<std::string, Sprite> sprites;
+    std::string seen;
+    for (SpriteRenderer* renderer : root->GetAllInTree<SpriteRenderer>())
+        renderer->sprite = &(sprites[renderer->node->name] = Sprite{renderer->node->name, {10, 10}});
+    Node* far = root->FindChild("far");
+    far->Get<SpriteRenderer>()->WatchVisibility([&](bool visible) { seen += visible ? '+' : '-'; });
+
+    std::string drawn;
+    for (const Quad& quad : Draw().Quads())
+        drawn += quad.sprite->name;
+    EXPECT_EQ(drawn, "abc");
+
+    for (const float x : {7.f, 5.f, 4.f, -9.f}) {
+        far->SetPosition({x, 0});
+        Step();
+    }
+    EXPECT_EQ(seen, "+-");
+}
+
+TEST_F(SceneTest, APressAndItsReleaseGetAFrameEach)
+{
+    Input::PostTouch(0, TouchPhase::Began, {1, 1});
+    Input::PostTouch(0, TouchPhase::Ended, {1, 1});
+    for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+        Step();
+        ASSERT_EQ(Input::Touches().size(), 1);
+        EXPECT_EQ(Input::Touches()[0].phase, phase);
+    }
+    Step();
+    EXPECT_TRUE(Input::Touches().empty());
+}
+
+} // namespace

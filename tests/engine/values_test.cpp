@@ -1,0 +1,57 @@
+#include "engine/core/date_time.h"
+#include "engine/core/numbers.h"
+#include "engine/core/signal.h"
+
+#include <climits>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Numbers, FloatsBecomeIntsWithoutWrapping)
+{
+    const std::pair<double, int> cases[] = {
+        {2.9, 2}, {-2.9, -2}, {3e9, INT_MAX}, {-INFINITY, INT_MIN}, {NAN, 0}};
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ(ToInt(value), expected) << value;
+}
+
+TEST(Numbers, OnlyWholeTextsParse)
+{
+    EXPECT_EQ(TryParseFloat(" +0.25 "), 0.25f);
+    for (const char* text : {"", " ", "1,5", "2x", "1.5", "+-1", "2147483648"})
+        EXPECT_FALSE(TryParseInt(text)) << text;
+}
+
+TEST(DateTime, OnlyRealDatesParse)
+{
+    EXPECT_EQ(DateTime::Parse("2028-02-29T23:59:59")->AddSeconds(1).ToString(), "2028-03-01T00:00:00");
+    EXPECT_EQ(DateTime::Parse("0001-01-01T00:00:00"), DateTime{});
+    for (const char* text :
+         {"2026-02-29T00:00:00", "2026-13-01T00:00:00", "2026-01-01 12:00:00", "2026-01-01"})
+        EXPECT_FALSE(DateTime::Parse(text)) << text;
+}
+
+struct Counter : Object {
+    int count = 0;
+
+    void Bump() { ++count; }
+};
+
+TEST(Signal, ListenersLeaveByNameByDeathAndWhileItIsRaised)
+{
+    Signal<> signal;
+    Counter twice;
+    auto mortal = std::make_unique<Counter>();
+    signal.Add([&] { signal.Remove({&twice, &Counter::Bump}); });
+    signal.Add({&twice, &Counter::Bump});
+    signal.Add({&twice, &Counter::Bump});
+    signal.Add({mortal.get(), [] { FAIL(); }});
+    mortal.reset();
+    for (const int expected : {2, 3, 3}) {
+        signal();
+        EXPECT_EQ(twice.count, expected);
+    }
+}
+
+} // namespace
