@@ -1,0 +1,23 @@
+#pragma once
+
+#include "battle/hud/simple_particle.h"
+#include "engine/tasks/task.h"
+#include "framework/core/g_obj_pool.h"
+
+#include <map>
+
+/// The pools of the effects in the particle table, by their templates' names.
+class CommonParticleWarehouse {
+public:
+    Task<> InitSet(Node* newParent);
+    Task<> LoadParticles();
+
+    /// It is playing already, and returns by itself. An unknown name is logged and gives null.
+    SimpleParticle* GetParticle(const std::string& name);
+    void Recycle(SimpleParticle* simpleParticle);
+
+private:
+    std::map<std::string, GObjPool_WithPopList<SimpleParticle>> dic;
+    Ref<Node> generalParticleContainerParent;
+    Ref<Node> parent;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "battle/weapons/projectiles/throwing_obj_base.h"
+#include "battle/weapons/row_pools.h"
+#include "framework/core/vessa_singleton.h"
+
+/// One pool for each row of the throwing object table.
+class ThrowingObjMgr : public Game::VessaSingleton<ThrowingObjMgr>, public IThrowingObjCreater {
+public:
+    /// Null for a row whose template is missing. Place it, then Trigger it.
+    ThrowingObjBase* GetThrowingObj(int id);
+    ThrowingObjBase* GetThrowingObj(const std::string& name);
+    void Recycle(ThrowingObjBase* thrown) override;
+    void RecycleAll();
+
+private:
+    void OnInit() override;
+    ThrowingObjBase* Take(const cfg::ThrowingObjData* row);
+
+    const cfg::ListTable<cfg::ThrowingObjData>* lb_ThrowingObjConfig = nullptr;
+    ID_Name_ObjPool<ThrowingObjBase> iD_Name_ObjPool;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "battle/weapons/row_pools.h"
+#include "battle/weapons/skills/skill_base.h"
+#include "framework/core/vessa_singleton.h"
+
+/// One pool for each skill that has an object of its own.
+class SkillMgr : public Game::VessaSingleton<SkillMgr>, public ISkillCreater {
+public:
+    /// Null for a skill without a template.
+    SkillBase* GetSkill(int id);
+    SkillBase* GetSkill(const std::string& name);
+    void Recycle(SkillBase* skill) override;
+    void RecycleAll() { iD_Name_ObjPool.RecycleAll(); }
+
+private:
+    void OnInit() override;
+    SkillBase* Take(const cfg::WeaponSkillData* row);
+
+    const cfg::ListTable<cfg::WeaponSkillData>* lb_WeaponSkillConfig = nullptr;
+    ID_Name_ObjPool<SkillBase> iD_Name_ObjPool;
+};
