@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/animator.h"
+#include "engine/core/signal.h"
 
 /// Tells when the striking part of an animator's state begins and ends.
 class Animator_Attack final : public AnimatorBehaviour {

@@ -1,0 +1,10 @@
+#include "battle/core/trigger_area.h"
+
+#include "engine/scene/fields.h"
+
+REGISTER_COMPONENT(TriggerArea);
+
+void TriggerArea::Describe(Fields& fields)
+{
+    fields.Own("trigger", trigger);
+}
