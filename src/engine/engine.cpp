@@ -13,6 +13,8 @@
 #include "engine/scene/layers.h"
 #include "engine/tasks/routine.h"
 #include "engine/tweens/tween.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/layout.h"
 
 namespace {
 
@@ -51,12 +53,14 @@ void Engine::Frame(float seconds)
 {
     Time::BeginFrame(seconds);
     Input::BeginFrame();
+    EventSystem::ProcessInput();
     RunPhysicsSteps();
     scene.RunUpdates();
     Routine::ResumeAll();
     Tween::AdvanceAll();
     Animated::AdvanceAll(Time::Delta());
     scene.RunLateUpdates();
+    Layout::RebuildAll();
     SpriteRenderer::ReportVisibility();
     scene.BuryDestroyed();
     platform.saves->Commit();

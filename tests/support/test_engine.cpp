@@ -27,7 +27,7 @@ std::string TestEngine::BakedResources()
 void TestEngine::Restart()
 {
     engine.reset();
-    engine = std::make_unique<Engine>(Platform{&device, &saves, &preferences, &audio},
+    engine = std::make_unique<Engine>(Platform{&device, &saves, &preferences, &audio, &fonts},
                                       Engine::Options{{resources.Path(), BakedResources()}, 1});
 }
 

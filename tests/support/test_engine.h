@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "support/fake_fonts.h"
 #include "support/fake_platform.h"
 #include "support/temp_folder.h"
 
@@ -13,6 +14,7 @@ public:
     FakeSaveStore saves;
     FakePreferences preferences;
     FakeAudio audio;
+    FakeFonts fonts;
     /// Every line of the log, of any kind.
     std::vector<std::string> logLines;
 

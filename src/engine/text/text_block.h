@@ -7,7 +7,8 @@
 class DrawList;
 struct Material;
 
-/// A text set in lines. It is set only when asked about, and again only after a change.
+/// A text set in lines. It is set only when asked about, and again only after a change. A width or height of
+/// zero sets no bound.
 class TextBlock {
 public:
     TextBlock();

@@ -19,6 +19,9 @@ public:
     bool IsRoot() const;
     Canvas* RootCanvas();
     bool SortsItself() const { return overrideSorting || IsRoot(); }
+    /// Whether a node below a canvas is left out of it: being inactive, or having a canvas that is switched
+    /// off or sorts itself.
+    static bool LeavesOut(const Node& node);
     /// The topmost camera that sees its layer, or null.
     const Camera* FindCamera() const;
 

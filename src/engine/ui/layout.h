@@ -89,6 +89,7 @@ public:
     bool horizontal = false;
     bool vertical = false;
 
+    bool Fits(Axis axis) const { return axis == Axis::Horizontal ? horizontal : vertical; }
     void Describe(Fields& fields) override;
 
 private:

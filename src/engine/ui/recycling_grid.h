@@ -46,6 +46,7 @@ private:
     void Resized() override;
     void ShowCellsInView();
     void Show(int index);
+    void Tidy();
     void Arrange();
     ScrollView& Scroll() const;
     Vector2 CellSize() const;
@@ -56,4 +57,6 @@ private:
     int itemCount = 0;
     /// The items that have been asked for.
     int firstShown = 0, endShown = 0;
+    /// The item whose cell the source is making.
+    int askedIndex = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/node.h"
 #include "engine/scene/rect_transform.h"
 
 /// A component of an interface object.
@@ -8,3 +9,13 @@ public:
     /// The node's rectangle. A node without one is given one.
     RectTransform* GetRect() const;
 };
+
+/// The first live component of that class on a node.
+template<class T>
+T* FindLive(const Node& node)
+{
+    for (const auto& component : node.Components())
+        if (T* match = component->IsLive() ? dynamic_cast<T*>(component.get()) : nullptr)
+            return match;
+    return nullptr;
+}

@@ -1,0 +1,5 @@
+#include "engine/ui/rect_clip.h"
+
+#include "engine/scene/component_registry.h"
+
+REGISTER_COMPONENT(RectClip);
