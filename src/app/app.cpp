@@ -1,0 +1,26 @@
+#include "app/app.h"
+
+#include "engine/resources/resources.h"
+#include "host/sqlite_save_store.h"
+
+namespace {
+const std::string kFirstScene = "Scenes/Main";
+constexpr std::string_view kLoadingScreen = "StartBg";
+} // namespace
+
+App::App(const Platform& platform, SqliteSaveStore& saves, const Engine::Options& options)
+    : engine(platform, options), saves(saves)
+{
+    if (!Resources::Exists(kFirstScene))
+        throw ContentError(kFirstScene + ".json is missing from " + options.resourceFolders.back());
+    Instantiate(Resources::Template(kFirstScene));
+}
+
+void App::Frame(float seconds)
+{
+    engine.Frame(seconds);
+    if (!isLoaded && !Scene::FindNamed(kLoadingScreen)) {
+        isLoaded = true;
+        saves.KeepAsLastGood();
+    }
+}

@@ -1,0 +1,97 @@
+#include "app/app.h"
+#include "engine/platform/screen.h"
+#include "engine/resources/resources.h"
+#include "host/command_line.h"
+#include "host/desktop_device.h"
+#include "host/event_pump.h"
+#include "host/frame_pacer.h"
+#include "host/mixer_audio.h"
+#include "host/paths.h"
+#include "host/sqlite_preferences.h"
+#include "host/sqlite_save_store.h"
+#include "host/window.h"
+
+#include <fmt/core.h>
+#include <random>
+
+namespace {
+
+constexpr const char* kTitle = "Stackwagon";
+constexpr int kUsageError = 2;
+constexpr const char* kUsage = R"(Usage: stackwagon [--data-dir DIR]
+
+  --data-dir DIR  keep the save and the settings in DIR (default: ~/.local/share/Stackwagon)
+  --help          show this text
+  --version       show the version
+)";
+
+/// Returns when the player closes the window; throws when the game cannot go on.
+void Play(Window& window, const std::string& dataFolder)
+{
+    SqliteSaveStore saves(dataFolder, [&](const std::string& message) { window.Tell(message); });
+    SqlitePreferences preferences(dataFolder);
+    DesktopDevice device;
+    MixerAudio audio;
+
+    App app({&device, &saves, &preferences, &audio}, saves,
+            {{ShippedResourceFolder()}, std::random_device()()});
+    if (const Sprite* icon = Resources::GetSprite("Loading/icon"))
+        window.SetIcon(icon->file);
+
+    EventPump events(window);
+    FramePacer pacer;
+    DrawList picture;
+    while (events.Pump()) {
+        if (window.IsMinimized()) {
+            audio.SetSuspended(true);
+            events.WaitForEvent();
+            continue;
+        }
+        audio.SetSuspended(false);
+        Screen::SetHeight(window.ScreenHeight());
+        app.Frame(pacer.BeginFrame());
+        if (device.Failure())
+            throw std::runtime_error(*device.Failure());
+        app.Draw(picture);
+        window.Present(picture);
+        pacer.WaitForNextFrame(device.TargetFrameRate());
+    }
+}
+
+int Run(const CommandLine& commandLine)
+{
+    Window window(kTitle);
+    try {
+        Screen::SetHeight(window.ScreenHeight());
+        const auto dataFolder = commandLine.Option("--data-dir");
+        Play(window, dataFolder ? *dataFolder : DefaultDataFolder());
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        window.Tell(error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+} // namespace
+
+int main(int count, char** arguments)
+{
+    try {
+        const CommandLine commandLine(count, arguments, {"--data-dir"});
+        if (!commandLine.operands.empty())
+            throw std::invalid_argument("unexpected argument " + commandLine.operands.front());
+        if (commandLine.wantsHelp)
+            fmt::print("{}", kUsage);
+        else if (commandLine.wantsVersion)
+            fmt::print("{} {}\n", kTitle, STACKWAGON_VERSION);
+        else
+            return Run(commandLine);
+        return EXIT_SUCCESS;
+    } catch (const std::invalid_argument& error) {
+        fmt::print(stderr, "stackwagon: {}\n{}", error.what(), kUsage);
+        return kUsageError;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "stackwagon: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,102 @@
+#include "host/database.h"
+
+#include <filesystem>
+#include <sqlite3.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+/// Enough for another program's glance at the file, too short to spoil a frame.
+constexpr int kBusyMilliseconds = 10;
+} // namespace
+
+Database::Database(const std::string& file) : connection(nullptr, sqlite3_close)
+{
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(file.c_str(), &opened);
+    connection.reset(opened);
+    if (result != SQLITE_OK)
+        Throw();
+    sqlite3_busy_timeout(opened, kBusyMilliseconds);
+
+    LeaveUntouched();
+    if (const Row verdict = Run("PRAGMA integrity_check(1)").at(0); verdict[0] != "ok")
+        throw DatabaseError("the file is damaged", true);
+    Run("PRAGMA synchronous=FULL");
+    if (Run("SELECT name FROM sqlite_schema").empty())
+        Run("CREATE TABLE records(key TEXT PRIMARY KEY, value TEXT)");
+    Run("SELECT key, value FROM records LIMIT 0");
+    Run("PRAGMA journal_mode=WAL");
+    LeaveUntouched(false);
+}
+
+Database::Records Database::ReadAll()
+{
+    Records records;
+    for (Row& row : Run("SELECT key, value FROM records"))
+        records[row[0]] = std::move(row[1]);
+    return records;
+}
+
+void Database::Write(const Records& records)
+{
+    try {
+        Run("BEGIN IMMEDIATE");
+        for (const auto& [key, value] : records)
+            Run("INSERT OR REPLACE INTO records(key, value) VALUES(?, ?)", {key, value});
+        Run("COMMIT");
+    } catch (const DatabaseError&) {
+        sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void Database::CopyTo(const std::string& file)
+{
+    const std::string draft = file + ".new";
+    std::error_code error;
+    for (const std::string& leftover : {draft, draft + "-journal", draft + "-wal"})
+        fs::remove(leftover, error);
+    // Not VACUUM INTO, which does not wait for the disk.
+    Database(draft).Write(ReadAll());
+    if (fs::exists(draft + "-wal", error))
+        throw DatabaseError("the copy is incomplete", false);
+    fs::rename(draft, file, error);
+    if (error)
+        throw DatabaseError(error.message(), false);
+}
+
+void Database::LeaveUntouched(bool untouched)
+{
+    sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, int{untouched}, nullptr);
+}
+
+std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<std::string_view> parameters)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(connection.get(), sql, -1, &statement, nullptr) != SQLITE_OK)
+        Throw();
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+    for (int index = 0; const std::string_view text : parameters)
+        sqlite3_bind_text(statement, ++index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+
+    std::vector<Row> rows;
+    for (int result; (result = sqlite3_step(statement)) != SQLITE_DONE;) {
+        if (result != SQLITE_ROW)
+            Throw();
+        Row& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            row.emplace_back(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+        }
+    }
+    return rows;
+}
+
+void Database::Throw() const
+{
+    // Our statements are sound, so a plain error means that the table is not what it was.
+    const int code = sqlite3_errcode(connection.get());
+    throw DatabaseError(sqlite3_errmsg(connection.get()),
+                        code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+struct DatabaseError : std::runtime_error {
+    DatabaseError(const std::string& message, bool isDamage) : runtime_error(message), isDamage(isDamage) {}
+
+    /// The file's content is at fault, not the disk or the permissions.
+    bool isDamage;
+};
+
+/// A SQLite file of texts under keys: the table `records`. Every failure throws DatabaseError.
+class Database {
+public:
+    using Records = std::map<std::string, std::string>;
+
+    /// Checks a file that exists, and makes one that does not.
+    explicit Database(const std::string& file);
+
+    Records ReadAll();
+    /// On the disk when it returns: all of them, or none.
+    void Write(const Records& records);
+    /// Replaces `file` in one step.
+    void CopyTo(const std::string& file);
+    /// Closing will not fold the write-ahead log into the file.
+    void LeaveUntouched(bool untouched = true);
+
+private:
+    using Row = std::vector<std::string>;
+
+    std::vector<Row> Run(const char* sql, std::initializer_list<std::string_view> parameters = {});
+    [[noreturn]] void Throw() const;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+};

@@ -1,0 +1,141 @@
+#include "host/mixer_audio.h"
+
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "engine/core/numbers.h"
+
+#include <utility>
+
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferSamples = 1024;
+constexpr int kForever = -1;
+
+int Level(float share, int full)
+{
+    return ToInt(Clamp01(share) * static_cast<float>(full) + 0.5f);
+}
+
+} // namespace
+
+MixerAudio::MixerAudio()
+{
+    isOpen = audio && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr,
+                                          SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) == 0;
+    if (isOpen)
+        Mix_AllocateChannels(kEffectChannels);
+}
+
+MixerAudio::~MixerAudio()
+{
+    if (!isOpen)
+        return;
+    Mix_FreeMusic(music);
+    for (const auto& [file, chunk] : effects)
+        Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+}
+
+AudioDevice::Voice MixerAudio::Play(const std::string& file, float volume, bool loop)
+{
+    const Channel playing{SilentAudio::Play(file, volume, loop), loop};
+    if (isOpen && file.ends_with(".ogg"))
+        PlayMusic(file, playing, volume);
+    else if (isOpen)
+        PlayEffect(file, playing, volume);
+    return playing.voice;
+}
+
+void MixerAudio::PlayMusic(const std::string& file, const Channel& playing, float volume)
+{
+    Mix_FreeMusic(std::exchange(music, Mix_LoadMUS(file.c_str())));
+    if (!music) {
+        Log::Error(file + ": " + Mix_GetError());
+        return;
+    }
+    channels[kMusicChannel] = playing;
+    SetVolume(playing.voice, volume, 0);
+    Mix_PlayMusic(music, playing.loops ? kForever : 0);
+    ApplyPause(kMusicChannel);
+}
+
+void MixerAudio::PlayEffect(const std::string& file, const Channel& playing, float volume)
+{
+    const auto [effect, isNew] = effects.try_emplace(file);
+    if (isNew && !(effect->second = Mix_LoadWAV(file.c_str())))
+        Log::Error(file + ": " + Mix_GetError());
+    const auto channel = ChannelForNewEffect();
+    if (!effect->second || !channel)
+        return;
+    Mix_HaltChannel(*channel);
+    channels[*channel] = playing;
+    SetVolume(playing.voice, volume, 0);
+    Mix_PlayChannel(*channel, effect->second, playing.loops ? kForever : 0);
+}
+
+void MixerAudio::SetVolume(Voice voice, float volume, float pan)
+{
+    const auto channel = ChannelOf(voice);
+    if (channel == kMusicChannel) {
+        Mix_VolumeMusic(Level(volume, MIX_MAX_VOLUME));
+    } else if (channel) {
+        Mix_Volume(*channel, Level(volume, MIX_MAX_VOLUME));
+        Mix_SetPanning(*channel, static_cast<Uint8>(Level(1 - pan, 255)),
+                       static_cast<Uint8>(Level(1 + pan, 255)));
+    }
+}
+
+void MixerAudio::SetPaused(Voice voice, bool paused)
+{
+    if (const auto channel = ChannelOf(voice)) {
+        channels[*channel].isPaused = paused;
+        ApplyPause(*channel);
+    }
+}
+
+void MixerAudio::Stop(Voice voice)
+{
+    const auto channel = ChannelOf(voice);
+    if (channel == kMusicChannel)
+        Mix_HaltMusic();
+    else if (channel)
+        Mix_HaltChannel(*channel);
+}
+
+void MixerAudio::SetSuspended(bool suspended)
+{
+    if (isOpen && std::exchange(isSuspended, suspended) != suspended)
+        for (int channel = 0; channel <= kMusicChannel; ++channel)
+            ApplyPause(channel);
+}
+
+void MixerAudio::ApplyPause(int channel)
+{
+    const bool isHeld = isSuspended || channels[channel].isPaused;
+    if (channel == kMusicChannel)
+        (isHeld ? Mix_PauseMusic : Mix_ResumeMusic)();
+    else
+        (isHeld ? Mix_Pause : Mix_Resume)(channel);
+}
+
+std::optional<int> MixerAudio::ChannelForNewEffect() const
+{
+    std::optional<int> oldest;
+    for (int channel = 0; channel < kEffectChannels; ++channel) {
+        if (!Mix_Playing(channel))
+            return channel;
+        if (!channels[channel].loops && (!oldest || channels[channel].voice < channels[*oldest].voice))
+            oldest = channel;
+    }
+    return oldest;
+}
+
+std::optional<int> MixerAudio::ChannelOf(Voice voice) const
+{
+    const auto found = std::ranges::find(channels, voice, &Channel::voice);
+    if (voice == 0 || found == channels.end())
+        return std::nullopt;
+    return static_cast<int>(found - channels.begin());
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "host/sdl_handle.h"
+#include "host/silent_audio.h"
+
+#include <SDL_mixer.h>
+#include <array>
+
+/// Plays through the system's audio device, and is silent when there is none. WAV files are kept in memory;
+/// Ogg files are music, streamed one at a time.
+class MixerAudio final : public SilentAudio {
+public:
+    MixerAudio();
+    ~MixerAudio() override;
+
+    /// When every channel is busy, the oldest sound that does not loop gives way.
+    Voice Play(const std::string& file, float volume, bool loop) override;
+    void SetVolume(Voice voice, float volume, float pan) override;
+    void SetPaused(Voice voice, bool paused) override;
+    void Stop(Voice voice) override;
+
+    /// Holds everything, and later lets go on what was not paused by itself.
+    void SetSuspended(bool suspended);
+
+private:
+    static constexpr int kEffectChannels = 48;
+    /// Ours only: the mixer has separate calls for music.
+    static constexpr int kMusicChannel = kEffectChannels;
+
+    struct Channel {
+        Voice voice = 0;
+        bool loops = false;
+        bool isPaused = false;
+    };
+
+    void PlayMusic(const std::string& file, const Channel& playing, float volume);
+    void PlayEffect(const std::string& file, const Channel& playing, float volume);
+    std::optional<int> ChannelForNewEffect() const;
+    std::optional<int> ChannelOf(Voice voice) const;
+    void ApplyPause(int channel);
+
+    SdlSubsystem audio{SDL_INIT_AUDIO};
+    bool isOpen = false;
+    bool isSuspended = false;
+    std::array<Channel, kEffectChannels + 1> channels;
+    std::map<std::string, Mix_Chunk*> effects;
+    Mix_Music* music = nullptr;
+};

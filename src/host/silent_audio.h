@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/platform/platform.h"
+
+#include <map>
+
+/// Knows how long sounds are, and plays none.
+class SilentAudio : public AudioDevice {
+public:
+    /// Of a WAV or Ogg Vorbis file; 0, with an error logged, for anything else.
+    float Seconds(const std::string& file) final;
+
+    Voice Play(const std::string&, float, bool) override { return ++lastVoice; }
+    void SetVolume(Voice, float, float) override {}
+    void SetPaused(Voice, bool) override {}
+    void Stop(Voice) override {}
+
+private:
+    std::map<std::string, float> lengths;
+    Voice lastVoice = 0;
+};

@@ -1,0 +1,136 @@
+#include "host/sqlite_save_store.h"
+
+#include "engine/core/log.h"
+
+#include <fcntl.h>
+#include <filesystem>
+#include <fmt/core.h>
+#include <unistd.h>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kFramesBetweenRetries = 60;
+
+void RequireWritable(const std::string& path)
+{
+    if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
+        throw std::runtime_error(fmt::format("Progress cannot be saved, because {} is read-only.", path));
+}
+
+} // namespace
+
+SqliteSaveStore::SqliteSaveStore(const std::string& folder, TellPlayer tellPlayer)
+    : folder(folder), file(fs::path(folder) / "save.db"),
+      lastGoodFile(fs::path(folder) / "save.last-good.db"), tellPlayer(std::move(tellPlayer)), lock(folder)
+{
+    RequireWritable(folder);
+    RequireWritable(file);
+    // SQLite would take a file that was cut down to a byte or less for a new one.
+    if (fs::exists(lastGoodFile) && fs::exists(file) && fs::file_size(file) <= 1)
+        SetAsideAsUnreadable("the file is empty");
+    else
+        Open();
+}
+
+SqliteSaveStore::~SqliteSaveStore()
+{
+    failedCommits = 0;
+    Commit();
+}
+
+void SqliteSaveStore::Open()
+{
+    try {
+        committed = database.emplace(file).ReadAll();
+    } catch (const DatabaseError& error) {
+        if (!error.isDamage)
+            throw std::runtime_error(fmt::format("The save {} cannot be opened: {}.", file, error.what()));
+        SetAsideAsUnreadable(error.what());
+    }
+}
+
+std::optional<std::string> SqliteSaveStore::Read(const std::string& key)
+{
+    const Database::Records& records = pending.contains(key) ? pending : committed;
+    return records.contains(key) ? std::optional(records.at(key)) : std::nullopt;
+}
+
+void SqliteSaveStore::Write(const std::string& key, std::string json)
+{
+    if (Read(key) != json)
+        pending[key] = std::move(json);
+}
+
+void SqliteSaveStore::Commit()
+{
+    if (pending.empty() || !database)
+        return;
+    if (failedCommits % kFramesBetweenRetries != 0) {
+        ++failedCommits;
+        return;
+    }
+    try {
+        database->Write(pending);
+        pending.merge(committed);
+        committed = std::exchange(pending, {});
+        failedCommits = 0;
+    } catch (const DatabaseError& error) {
+        if (failedCommits++ == 0)
+            tellPlayer(fmt::format("Your latest progress could not be saved to {}: {}. Earlier progress is "
+                                   "safe, and the game keeps trying for as long as it runs.",
+                                   file, error.what()));
+    }
+}
+
+void SqliteSaveStore::KeepAsLastGood()
+{
+    try {
+        if (database)
+            database->CopyTo(lastGoodFile);
+    } catch (const DatabaseError& error) {
+        Log::Error(fmt::format("{}: {}", lastGoodFile, error.what()));
+    }
+}
+
+void SqliteSaveStore::SetAsideAsUnreadable(const std::string& reason)
+{
+    if (database)
+        database->LeaveUntouched();
+    database.reset();
+    pending.clear();
+    committed.clear();
+
+    // Copies first and a rename last: a full disk or a kill on the way leaves the save as it was.
+    const std::string aside = CopyAside();
+    const bool restores = !std::exchange(hasTriedLastGood, true) && fs::exists(lastGoodFile);
+    const std::string draft = file + ".new";
+    if (restores)
+        fs::copy_file(lastGoodFile, draft, fs::copy_options::overwrite_existing);
+    for (const char* suffix : {"-wal", "-shm", "-journal"})
+        fs::remove(file + suffix);
+    if (restores)
+        fs::rename(draft, file);
+    else
+        fs::remove(file);
+
+    tellPlayer(
+        fmt::format("Your save could not be read ({}). It was set aside as {}, and {}.", reason, aside,
+                    restores ? "the copy from the last good start takes its place" : "a new game begins"));
+    Open();
+}
+
+std::string SqliteSaveStore::CopyAside() const
+{
+    for (int number = 1;; ++number) {
+        const std::string aside = fs::path(folder) / fmt::format("save.unreadable-{}.db", number);
+        if (fs::exists(aside))
+            continue;
+        fs::copy_file(file, aside);
+        if (fs::exists(file + "-wal"))
+            fs::copy_file(file + "-wal", aside + "-wal", fs::copy_options::overwrite_existing);
+        return aside;
+    }
+}

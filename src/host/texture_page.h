@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/draw/sprite.h"
+#include "host/sdl_handle.h"
+
+#include <optional>
+#include <stb/stb_rect_pack.h>
+
+/// A texture that hands out room for pictures. Room is never given back: a page is dropped as a whole.
+class TexturePage {
+public:
+    TexturePage(SDL_Renderer* renderer, int width, int height, SDL_BlendMode blendMode);
+
+    SDL_Texture* Texture() const { return texture.get(); }
+    Vector2 Size() const { return {static_cast<float>(packer.width), static_cast<float>(packer.height)}; }
+
+    std::optional<SDL_Rect> Reserve(int width, int height);
+
+private:
+    SdlHandle<SDL_Texture> texture;
+    /// Points into `skyline` and into itself, so a page never moves.
+    stbrp_context packer;
+    std::vector<stbrp_node> skyline;
+};

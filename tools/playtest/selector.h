@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class Node;
+struct ComponentClass;
+
+/// An object's name without "(Clone)".
+std::string_view PlainName(const Node& node);
+
+/// Picks active objects. `A/B` is a B at any depth below an A. A segment is a name, `*`, or `@Class`; `[n]`
+/// after it keeps its n-th match.
+class Selector {
+public:
+    /// Throws std::invalid_argument.
+    explicit Selector(std::string_view text);
+
+    /// In hierarchy order.
+    std::vector<Node*> Matches() const;
+
+private:
+    struct Segment {
+        explicit Segment(std::string_view text);
+
+        bool Accepts(const Node& node) const;
+        void Collect(const std::vector<Node*>& nodes, std::vector<Node*>& found) const;
+
+        std::string name;
+        const ComponentClass* componentClass = nullptr;
+        std::optional<size_t> index;
+    };
+
+    std::vector<Segment> segments;
+};
