@@ -19,8 +19,8 @@ RIDER_GUN = {
 
 # With a mass of 1, a force of 50 is a speed of one unit a second.
 GRENADE = {
-    "id": 1, "name": "grenade", "consume": GRENADE_ENERGY, "boomTime": 1.3, "boomR": 2.4,
-    "forceX": 320, "forceY": 220, "gravityScale": 1.6, "mass": 1,
+    "id": 1, "name": "grenade", "consume": GRENADE_ENERGY, "boomTime": 1.5, "boomR": 2.4,
+    "forceX": 320, "forceY": 200, "gravityScale": 1.6, "mass": 1,
     "particle": "GrenadeBoom", "particleScale": 1, "audio": "grenade_fuse",
 }
 

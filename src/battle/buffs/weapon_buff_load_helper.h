@@ -2,7 +2,7 @@
 
 #include "battle/buffs/buff_base.h"
 #include "engine/tasks/task.h"
-#include "framework/core/g_obj_pool.h"
+#include "framework/core/pools/g_obj_pool_with_pop_list.h"
 #include "framework/core/vessa_singleton.h"
 
 #include <map>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/resources/resources.h"
-#include "framework/core/id_name_obj_pool.h"
-#include "framework/core/resource_manager.h"
+#include "framework/core/pools/id_name_obj_pool.h"
+#include "framework/core/resources/resource_manager.h"
 
 namespace cfg {
 template<class Row>
@@ -17,7 +17,7 @@ void AddRowPools(ID_Name_ObjPool<T>& pools, const std::vector<Row>& rows, const 
 {
     for (const Row& row : rows) {
         const std::string path = folder + row.Name;
-        if (T* original = Resources::Exists(path) ? ResourceManager::Instance().Load<T>(path) : nullptr)
+        if (T* original = Resources::Exists(path) ? ResourceManager::Instance().LoadComponent<T>(path) : nullptr)
             pools.Add(row.Id, row.Name, original, parent, 1);
         else
             onMissing(row);

@@ -4,7 +4,7 @@
 #include "battle/core/i_hurt.h"
 #include "battle/weapons/i_buffable_weapon.h"
 #include "battle/weapons/weapon_base_data.h"
-#include "framework/core/obj_init.h"
+#include "framework/core/pools/g_obj_pool_with_pop_list.h"
 
 #include <span>
 

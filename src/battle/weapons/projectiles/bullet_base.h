@@ -5,7 +5,7 @@
 #include "battle/core/ref_set.h"
 #include "engine/core/signal.h"
 #include "engine/physics/physics.h"
-#include "framework/core/obj_init.h"
+#include "framework/core/pools/g_obj_pool_with_pop_list.h"
 
 class BulletBase;
 namespace cfg {

@@ -3,7 +3,7 @@
 #include "battle/core/damage.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
-#include "framework/core/obj_init.h"
+#include "framework/core/pools/g_obj_pool_with_pop_list.h"
 
 class SkillBase;
 namespace cfg {

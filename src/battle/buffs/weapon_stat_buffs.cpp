@@ -1,0 +1,23 @@
+#include "battle/buffs/weapon_stat_buffs.h"
+
+#include "engine/scene/component_registry.h"
+
+REGISTER_COMPONENT(WeaponFractionBuff);
+REGISTER_COMPONENT(WBuff_AddATKDur);
+REGISTER_COMPONENT(WBuff_AddRange);
+REGISTER_COMPONENT(WBuff_NoramlATK_Up);
+REGISTER_COMPONENT(WBuff_ReduceATKCool);
+REGISTER_COMPONENT(WBuff_ReducedEnergyCost);
+REGISTER_COMPONENT(MachineGunBuff_SpeedUpATKDown);
+REGISTER_COMPONENT(SawBuff_MoreSaw);
+
+RapidFire MachineGunBuff_SpeedUpATKDown::ReadNumbers(const cfg::Params& params) const
+{
+    return {ParseInt(params.at("moreBullet")), ParseFloat(params.at("lessATK"))};
+}
+
+void MachineGunBuff_SpeedUpATKDown::Apply(IBuffable_Weapon& weapon, RapidFire change) const
+{
+    weapon.AddShootSpeed(static_cast<float>(change.moreBullet));
+    weapon.AddAttack_Percent(change.lessATK);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "battle/core/target_finder_base.h"
+
+/// Holds the nearest target in its trigger. It keeps one that has left the trigger until a nearer one shows.
+class WeaponTargetFinder : public TargetFinderBase {
+public:
+    HurtEnum targetEnum = HurtEnum::Everything;
+
+    void SetData(HurtEnum side) { targetEnum = side; }
+    bool HasValidTarget() const { return target && target->IsCanBeTarget(); }
+
+protected:
+    /// Whether `candidate` should replace a target that is still good.
+    virtual bool Prefers(const IHurt& candidate, const IHurt& current) const;
+
+private:
+    void TriggerStayed(Collider& other) override;
+    void Update() override;
+};
+
+/// The rider goes for a stronghold in his reach before any monster.
+class PlayerGunTargetFinder final : public WeaponTargetFinder {
+    bool Prefers(const IHurt& candidate, const IHurt& current) const override;
+};
