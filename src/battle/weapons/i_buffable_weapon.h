@@ -1,9 +1,8 @@
 #pragma once
 
 #include "battle/buffs/buff_interfaces.h"
+#include "battle/core/i_hurt.h"
 #include "engine/core/signal.h"
-
-class IHurt;
 
 /// What a buff may change in a weapon. Every change adds up; its negative undoes it.
 class IBuffable_Weapon : public virtual IBuffable {
