@@ -1,10 +1,15 @@
 #include "progression/managers/weapon_mgr.h"
 
+#include "battle/weapons/weapon_base.h"
 #include "data/save/level_mgr.h"
 #include "data/save/record_store.h"
 #include "data/tables/table_config_ctr.h"
 #include "framework/core/event_dispatcher.h"
+#include "engine/resources/resources.h"
+#include "framework/core/pools/pool_helper.h"
+#include "framework/core/quellan_debug.h"
 #include "framework/core/red_mgr.h"
+#include "framework/core/resources/resource_manager.h"
 #include "progression/managers/reward_mgr.h"
 
 #include <algorithm>
@@ -19,7 +24,36 @@ void WeaponMgr::OnInit()
             list.push_back(&dic.emplace(row.Id, entry).first->second);
         }
     });
+    LoadTemplates();
     IsRed();
+}
+
+/// A weapon without a template is still a main weapon, but cannot go into a box.
+void WeaponMgr::LoadTemplates()
+{
+    for (const cfg::WeaponData& row : DesignTables().LB_WeaponConfig.DataList()) {
+        const std::string path = "Prefabs/Weapons/" + row.Name;
+        if (!Resources::Exists(path))
+            continue;
+        if (WeaponBase* original = ResourceManager::Instance().LoadComponent<WeaponBase>(path))
+            weaponDic[row.Id] = original;
+    }
+    for (const auto& [id, original] : weaponDic)
+        PoolHelper::PreLoad(original->node, 1);
+}
+
+WeaponBase* WeaponMgr::Get(int id)
+{
+    if (const auto found = weaponDic.find(id); found != weaponDic.end())
+        return PoolHelper::Pop(found->second->node)->Get<WeaponBase>();
+    QuellanDebug::LogError("mgr无法找到武器" + std::to_string(id));
+    return nullptr;
+}
+
+void WeaponMgr::Recycle(WeaponBase* weapon)
+{
+    if (weapon)
+        PoolHelper::Push(weapon->node);
 }
 
 WeaponMainClassData* WeaponMgr::GetWeaponMainClassData(int id)
