@@ -1,0 +1,93 @@
+#include "engine/text/markup.h"
+#include "engine/text/paragraph.h"
+#include "engine/text/unicode.h"
+#include "engine/ui/text.h"
+#include "support/test_canvas.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct TextTest : testing::Test, TestCanvas {
+    Text& label =
+        *Show(R"({"rect": {"size": [200, 50]}, "components": {"Text": {"outline": false}}})")->Get<Text>();
+
+    /// The text with a bar between its lines, when `clusters` fit into one.
+    static std::string Broken(std::string_view text, float clusters)
+    {
+        const Paragraph paragraph(ColoredText::Parse(text, true));
+        std::u32string joined;
+        for (const Paragraph::Line& line : paragraph.BreakLines(clusters / 2, true)) {
+            joined += line.first > 0 ? U"|" : U"";
+            for (size_t i = line.first; i < line.end; ++i)
+                joined += paragraph.Items()[i].character;
+        }
+        return EncodeUtf8(joined);
+    }
+};
+
+TEST_F(TextTest, LinesBreakAsEachScriptAsks)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"ab cd efg", "ab cd|efg"},
+        {"a\n\nb", "a||b"},
+        {"abcdefg", "abcde|fg"},
+        {"ab cd !", "ab|cd !"},
+        {"一二三四五六", "一二三四五|六"},
+        {"一二三四五。", "一二三四|五。"},
+        {"一二三四（五）", "一二三四|（五）"},
+        {"가나다 라마바", "가나다|라마바"},
+        {"กขคงจฉ", "กขค|งจฉ"},
+        {"กี่ขี่คี่งี่จี่", "กขคงจ"},
+    };
+    for (const auto& [text, lines] : cases)
+        EXPECT_EQ(Broken(text, 5), lines);
+}
+
+TEST_F(TextTest, ShrinksToFitAndOverflowsOnlyBeyondItsLeastSize)
+{
+    label.SetText(std::string(10, 'x'));
+    EXPECT_EQ(label.FittedFontSize(), 40);
+    label.SetText(std::string(12, 'x'));
+    EXPECT_EQ(label.FittedFontSize(), 33);
+    EXPECT_FALSE(label.Overflows());
+    label.SetText(std::string(15, 'x'));
+    EXPECT_EQ(label.FittedFontSize(), 28);
+    EXPECT_TRUE(label.Overflows());
+    label.GetRect()->SetSize({300, 50});
+    EXPECT_FALSE(label.Overflows());
+    EXPECT_EQ(fonts.rasterized, 0);
+}
+
+TEST_F(TextTest, MarkupColoursPartsAndLeavesAnythingElseAsText)
+{
+    label.SetText("a<color=#ff0000>b<color=blue>c</color>d</color>e");
+    std::vector<Color> colors;
+    for (const Quad& quad : Draw().Quads())
+        colors.push_back(quad.color);
+    EXPECT_THAT(colors, ElementsAre(Color::white, Color::red, Color::blue, Color::red, Color::white));
+    EXPECT_EQ(label.PlainText(), "abcde");
+
+    label.SetText("1<2 <color=x></color><color=#ff");
+    EXPECT_EQ(label.PlainText(), label.GetText());
+    label.SetText("a\xE4\xB8");
+    EXPECT_EQ(label.PlainText(), "a\uFFFD");
+}
+
+TEST_F(TextTest, AMissingGlyphIsReportedOnceWithoutDrawing)
+{
+    fonts.missing = U"☃";
+    label.SetText("é☃☃");
+    EXPECT_THAT(Log::Errors(), ElementsAre(HasSubstr("U+2603")));
+}
+
+TEST_F(TextTest, ChangingNumbersRasterizeEachDigitOnce)
+{
+    for (int number = 0; number < 300; ++number) {
+        label.SetText(std::to_string(number));
+        Draw();
+    }
+    EXPECT_EQ(fonts.rasterized, 10);
+    EXPECT_EQ(fonts.measured, 10);
+}
