@@ -59,8 +59,7 @@ private:
 
     void OnDead(BoxHurt* body);
     void RefreshWeapon();
-    bool TakeWeapon();
-    void AddChosenBuffs();
+    void TakeWeapon();
     void RaiseOrder(int steps);
     void ShowDragLines(bool show);
 

@@ -11,6 +11,7 @@
 class BoxScene;
 class Camera;
 class Car;
+class GameMono;
 class LevelClassData;
 class MonsterCreater;
 class Player;
@@ -77,6 +78,8 @@ private:
 
     const cfg::LevelData& LevelRow() const;
     bool IsBossMode() const { return levelEnum == LevelEnum::Boss; }
+    /// In the order they are refreshed, run and stopped.
+    std::array<GameMono*, 3> Actors() const;
     void GlidePlayerToTop();
     void ResetCounters();
 

@@ -1,0 +1,30 @@
+#include "battle/car/player_weapon_mgr.h"
+
+#include "battle/weapons/weapon_base.h"
+#include "data/tables/table_config_ctr.h"
+#include "framework/core/pools/pool_helper.h"
+#include "framework/core/resources/resource_manager.h"
+
+void PlayerWeaponMgr::OnInit()
+{
+    for (const cfg::PlayerWeaponData& row : DesignTables().LB_PlayerWeaponConfig.DataList())
+        if (Node* prefab = ResourceManager::Instance().Load<Node>("Prefabs/PlayerWeapons/" + row.Name))
+            weaponDic[row.Id] = prefab;
+    for (const auto& [id, prefab] : weaponDic)
+        PoolHelper::PreLoad(prefab, 1);
+}
+
+WeaponBase* PlayerWeaponMgr::Get(int id)
+{
+    const auto found = weaponDic.find(id);
+    if (found == weaponDic.end()) {
+        Log::Error("mgr无法找到武器" + std::to_string(id));
+        return nullptr;
+    }
+    return PoolHelper::Pop(found->second)->Get<WeaponBase>();
+}
+
+void PlayerWeaponMgr::Recycle(WeaponBase* weaponBase)
+{
+    PoolHelper::Push(weaponBase->node);
+}

@@ -1,0 +1,46 @@
+#include "battle/hud/energy_loader.h"
+
+#include "engine/scene/fields.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+#include <map>
+
+REGISTER_COMPONENT(EnergyLoader);
+
+void EnergyLoader::Describe(Fields& fields)
+{
+    fields.Child("prefab_SingleSkillLoader", prefab_SingleSkillLoader);
+    fields.Child("parent_SingleSkillLoader", parent_SingleSkillLoader);
+    fields.Child("img_EnergyPercent", img_EnergyPercent);
+    fields.Child("txt_EnergyPercent", txt_EnergyPercent);
+}
+
+void EnergyLoader::SetData(const PanelMainGameLevelData::Skills& skills)
+{
+    if (buttons)
+        buttons->RecycleOutlist();
+    else
+        buttons.emplace(parent_SingleSkillLoader, prefab_SingleSkillLoader, true, 1);
+
+    std::map<int, SingleSkillLoader*> byWeapon;
+    for (const auto& skill : skills) {
+        SingleSkillLoader*& button = byWeapon[skill.weaponID];
+        if (button) {
+            button->callback.Add(skill.callback);
+            continue;
+        }
+        button = buttons->GetObj();
+        button->node->SetAsLastSibling();
+        button->SetData(skill.sprite, skill.callback, skill.energyNeed, skill.cooldown);
+    }
+}
+
+void EnergyLoader::UpdateNowEnergy(int nowEnergy, float energyPercent)
+{
+    if (buttons)
+        for (SingleSkillLoader* button : buttons->GetOutlist())
+            button->TestEnergy(nowEnergy);
+    txt_EnergyPercent->SetText(std::to_string(nowEnergy));
+    img_EnergyPercent->node->SetLocalScale({Clamp01(energyPercent), 1});
+}

@@ -1,0 +1,178 @@
+#include "battle/hud/panel_main_game_level.h"
+
+#include "battle/core/damage.h"
+#include "battle/driver/main_game_logic.h"
+#include "battle/hud/energy_loader.h"
+#include "battle/hud/game_progress_bar.h"
+#include "battle/hud/gold_shower.h"
+#include "data/tables/config_controller.h"
+#include "data/tables/table_config_ctr.h"
+#include "engine/core/numbers.h"
+#include "engine/draw/camera.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "framework/core/g_screen_drag_input.h"
+#include "framework/core/game_input_mgr.h"
+#include "framework/core/utils.h"
+#include "framework/widgets/item_flight_ani_manager.h"
+#include "framework/widgets/notice_helper.h"
+
+REGISTER_COMPONENT(Panel_MainGame_Level);
+
+namespace {
+
+constexpr float kCoinFlightSeconds = 1;
+constexpr float kDamageTextSeconds = 0.5f;
+
+} // namespace
+
+void Panel_MainGame_Level::Describe(Fields& fields)
+{
+    BaseWindow::Describe(fields);
+    fields.Child("g_ScreenDragInput", g_ScreenDragInput, "G_ScreenDragInput");
+    fields.Child("goldShower", goldShower);
+    fields.Child("energyLoader", energyLoader);
+    fields.Child("grenadeLoader", grenadeLoader);
+    fields.Child("gameProgressBar", gameProgressBar);
+    fields.Child("trans_Parent_DamageText", trans_Parent_DamageText);
+    fields.Child("prefab_DamageText", prefab_DamageText);
+    fields.Child("btn_AD_BuyEnergy", btn_AD_BuyEnergy);
+    fields.Child("txt_AD_BuyEnergy", txt_AD_BuyEnergy);
+}
+
+void Panel_MainGame_Level::OnInit()
+{
+    animationCurConfig = &ConfigController::Instance().animationCurConfig.value();
+    gameProgressBar->Init();
+
+    g_ScreenDragInput->SetData(UIManager::Instance().uiCamera());
+    g_ScreenDragInput->SetEnable();
+    GameInputMgr::Instance().SetScreenDragInput(g_ScreenDragInput);
+
+    MainGameLogic::onGamingGetGold->Add({this, &Panel_MainGame_Level::FlyCoins});
+    MainGameLogic::onResetGoldNum->Add({this, [this] { goldShower->SetNum(0); }});
+
+    damageTextPool.emplace(trans_Parent_DamageText, prefab_DamageText, true, 10);
+    btn_AD_BuyEnergy->onClick.Add({this, &Panel_MainGame_Level::OnClickBtn_AD_BuyEnergy});
+}
+
+void Panel_MainGame_Level::OnAfterShow(const UIWindowContextData&)
+{
+    if (MainGameLogic::NowMainGameLogic)
+        MainGameLogic::NowMainGameLogic->SetShow();
+}
+
+void Panel_MainGame_Level::SetData(LevelEnum mode, const PanelMainGameLevelData::LevelData& data)
+{
+    levelEnum = mode;
+    energyLoader->SetData(data.singleLevelSkillDatas);
+    const SingleLevelData_Grenade& grenade = data.singleLevelData_Grenade;
+    grenadeLoader->SetData(grenade.sprite, grenade.callback, grenade.energyNeed);
+
+    if (levelEnum == LevelEnum::Common)
+        gameProgressBar->SetData(data.gameProcessBarNum, data.rewardProcessPos);
+    gameProgressBar->node->SetActive(levelEnum == LevelEnum::Common);
+
+    const std::vector<float>& video = DesignTables().LB_DiscreteConfig.Get(cfg::discrete::kEnergyVideo).Data3;
+    energyGet = ToInt(data.energyRegen / video.at(0) * video.at(1));
+    txt_AD_BuyEnergy->SetText("+" + std::to_string(energyGet));
+    btn_AD_BuyEnergy->node->SetActive(true);
+}
+
+void Panel_MainGame_Level::UpdateSkillData(const PanelMainGameLevelData::Skills& skills)
+{
+    energyLoader->SetData(skills);
+}
+
+void Panel_MainGame_Level::UpdateNowEnergy(int nowEnergy, float energyPercent)
+{
+    energyLoader->UpdateNowEnergy(nowEnergy, energyPercent);
+    grenadeLoader->TestEnergy(nowEnergy);
+}
+
+void Panel_MainGame_Level::UpdateBar(float value)
+{
+    gameProgressBar->UpdateBarValue(value);
+}
+
+void Panel_MainGame_Level::GoNextBar()
+{
+    gameProgressBar->GoNextBar();
+}
+
+void Panel_MainGame_Level::ShowDamageText(std::string_view s, Vector2 pos)
+{
+    const Vector2 scatter{DamageTextRandom, DamageTextRandom};
+    const Vector2 start = pos + Utils::GetRandom(-scatter, scatter);
+    const Ref<Text> text = damageTextPool->GetObj();
+    text->SetText(s);
+    text->node->SetLocalPosition(start);
+
+    const auto hop = [this, text, start](float progress) {
+        const float height = animationCurConfig->cycle_Simple.Evaluate(progress) * DamageTextJump;
+        text->node->SetLocalPosition(start + Vector2{0, height});
+    };
+    Tween::Float(text, 0, 1, kDamageTextSeconds, hop).OnComplete([this, text] { damageTextPool->RecycleObj(text); });
+}
+
+void Panel_MainGame_Level::FlyCoins(int get, int all, Vector2 pos)
+{
+    if (!node->IsActive())
+        return;
+    const Callback<> showTotal{this, [this, all] { goldShower->SetNum(all); }};
+    ItemFlightAniManager::Instance().DdTokenFlightAni(get, kCoinFlightSeconds, UIManager::Instance().TranslatePoint(pos),
+        goldShower->GetGoldImgPos(), node, true, nullptr, showTotal, nullptr, true);
+}
+
+void Panel_MainGame_Level::OnClickBtn_AD_BuyEnergy()
+{
+    //ENERGYVIDEO
+    NoticeHelper::ShowAdNotReady();
+    QuellanDebug::LogWarning("激励视频未准备好!");
+}
+
+void Panel_MainGame_Level::OnEnergyVideoEnd(bool isWatched)
+{
+    if (!isWatched)
+        return QuellanDebug::Log("观看视频失败!");
+    MainGameLogic::NowMainGameLogic->AddEnergy(energyGet);
+    btn_AD_BuyEnergy->node->SetActive(false);
+    QuellanDebug::Log("观看视频成功!");
+}
+
+void PanelMainGameLevelHelper::SetSkillData(LevelEnum levelEnum, const PanelMainGameLevelData::LevelData& data)
+{
+    if (Panel_MainGame_Level* hud = Window())
+        hud->SetData(levelEnum, data);
+}
+
+void PanelMainGameLevelHelper::UpdateSkillData(const PanelMainGameLevelData::Skills& skills)
+{
+    if (Panel_MainGame_Level* hud = Window())
+        hud->UpdateSkillData(skills);
+}
+
+void PanelMainGameLevelHelper::UpdateNowEnergy(int nowEnergy, float energyPercent)
+{
+    if (Panel_MainGame_Level* hud = Window())
+        hud->UpdateNowEnergy(nowEnergy, energyPercent);
+}
+
+void PanelMainGameLevelHelper::UpdateBar(float value)
+{
+    if (Panel_MainGame_Level* hud = Window())
+        hud->UpdateBar(value);
+}
+
+void PanelMainGameLevelHelper::GoNextBar()
+{
+    if (Panel_MainGame_Level* hud = Window())
+        hud->GoNextBar();
+}
+
+void PanelMainGameLevelHelper::ShowDamageText(Vector2 pos, const Damage& damage, const Camera& camera)
+{
+    if (Panel_MainGame_Level* hud = Window())
+        hud->ShowDamageText(std::to_string(damage.damage), camera.WorldToScreen(pos) - Screen::Size() / 2);
+}
