@@ -51,11 +51,10 @@ void BoxContainer::OnStop()
         box->Stop();
 }
 
-void BoxContainer::CreateBox(std::shared_ptr<BoxClassData> boxClassData, RectTransform* BoxBubbleParent)
+void BoxContainer::CreateBox(std::shared_ptr<BoxClassData> boxClassData, RectTransform*)
 {
     BoxScene* box = gObjPool_WithPopList->GetObj();
     box->SetTransPos(Slot(boxScenes.size()));
-    //MAKEBUBBLE
     box->SetData(std::move(boxClassData), nullptr);
     box->ResetBoxPos();
     boxScenes.push_back(box);
@@ -113,7 +112,6 @@ void BoxContainer::StartBoxMove()
     boxScenesSort = boxScenes;
     moveBoxTarget->BeginDrag();
     Car::CarInstance->BoxCamera->node->SetActive(true);
-    //SHOWRECYCLE
 }
 
 void BoxContainer::MoveBox()
@@ -145,7 +143,6 @@ void BoxContainer::EndBoxMove()
     Car::CarInstance->BoxCamera->node->SetActive(false);
     DropDraggedBox();
     RefreshBoxPos();
-    //HIDERECYCLE
     moveBoxTarget = nullptr;
 }
 

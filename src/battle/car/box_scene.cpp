@@ -65,10 +65,9 @@ void BoxScene::LateUpdate()
     boxOutLine->SetPosition(boxObj->Position());
 }
 
-void BoxScene::SetData(std::shared_ptr<BoxClassData> data, BoxItemUI* bubble)
+void BoxScene::SetData(std::shared_ptr<BoxClassData> data, BoxItemUI*)
 {
     boxClassData = std::move(data);
-    //BUBBLE
     Refresh();
 }
 
@@ -140,7 +139,6 @@ void BoxScene::KqOnDesotry()
     upAnim.Kill(true);
     if (weapon)
         WeaponMgr::Instance().Recycle(std::exchange(weapon, nullptr));
-    //UNBUBBLE
     boxClassData = nullptr;
 }
 
@@ -194,7 +192,6 @@ void BoxScene::ResetBoxPos()
 
 void BoxScene::BeginDrag()
 {
-    //HIDEBUBBLE
     if (caCheLayer.empty())
         boxObj->ForEachInTree([this](Node& part) { caCheLayer.emplace_back(&part, part.Layer()); });
     const int top = Layers::Named("Top");
@@ -205,7 +202,6 @@ void BoxScene::BeginDrag()
 
 void BoxScene::EndDrag()
 {
-    //SHOWBUBBLE
     for (const auto& [part, layer] : std::exchange(caCheLayer, {}))
         if (part)
             part->SetLayer(layer);

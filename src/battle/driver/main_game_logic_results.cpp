@@ -55,8 +55,7 @@ void MainGameLogic::PayBossWin()
     PlayerMgr::Instance().ClearBossProcess();
     BossDamage = 0;
     TokenMgr::Instance().RemoveToken(TokenMgr::kBossKey, 1);
-    const std::vector<ItemStruct> rewards = LevelMgr::Instance().LevelReward({LevelRow().BossRewardId});
-    //BOSSREWARD
+    RewardMgr::Instance().Add(LevelMgr::Instance().LevelReward({LevelRow().BossRewardId}));
 }
 
 void MainGameLogic::GameOver()
@@ -133,7 +132,6 @@ void MainGameLogic::ReturnFromFail()
 
     (*onGameFail_ReStart)();
     ClearRoad();
-    //FAILMENU
 }
 
 void MainGameLogic::ReturnFromWin()
@@ -141,7 +139,6 @@ void MainGameLogic::ReturnFromWin()
     car->boxContainer->Clear();
     (*onGameWin_ReStart)();
     ClearRoad();
-    //WINMENU
 }
 
 void MainGameLogic::ReturnFromBossWin()
@@ -150,5 +147,4 @@ void MainGameLogic::ReturnFromBossWin()
     (*onGameWin_ReStart)();
     ClearRoad();
     PopupHelper::Hide();
-    //BOSSMENU
 }

@@ -11,7 +11,6 @@ void Panel_GameFail::OnClickCollider(Node& button)
     if (button.name == "btn_Close") {
         Bank(gold);
     } else if (button.name == "ADBtn") {
-        //FAILVIDEO
         NoticeHelper::ShowAdNotReady();
     }
 }
@@ -26,8 +25,7 @@ void Panel_GameFail::OnVideoEnd(bool isWatched)
     QuellanDebug::Log("观看视频成功!");
 }
 
-void Panel_GameFail::Bank(int amount)
+void Panel_GameFail::Bank(int)
 {
-    //BANK
     Finish();
 }

@@ -127,7 +127,6 @@ void Panel_MainGame_Level::FlyCoins(int get, int all, Vector2 pos)
 
 void Panel_MainGame_Level::OnClickBtn_AD_BuyEnergy()
 {
-    //ENERGYVIDEO
     NoticeHelper::ShowAdNotReady();
     QuellanDebug::LogWarning("激励视频未准备好!");
 }
