@@ -4,6 +4,7 @@
 #include "host/command_line.h"
 #include "host/desktop_device.h"
 #include "host/event_pump.h"
+#include "host/fonts.h"
 #include "host/frame_pacer.h"
 #include "host/mixer_audio.h"
 #include "host/paths.h"
@@ -32,8 +33,9 @@ void Play(Window& window, const std::string& dataFolder)
     SqlitePreferences preferences(dataFolder);
     DesktopDevice device;
     MixerAudio audio;
+    SystemFonts fonts;
 
-    App app({&device, &saves, &preferences, &audio}, saves,
+    App app({&device, &saves, &preferences, &audio, &fonts}, saves,
             {{ShippedResourceFolder()}, std::random_device()()});
     if (const Sprite* icon = Resources::GetSprite("Loading/icon"))
         window.SetIcon(icon->file);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "host/fonts.h"
 #include "host/silent_audio.h"
 #include "host/sqlite_preferences.h"
 #include "host/sqlite_save_store.h"
@@ -16,7 +17,7 @@ public:
     explicit SimulatedHost(const PlayOptions& options);
     ~SimulatedHost();
 
-    Platform GetPlatform() { return {&device, &saves, &preferences, &audio}; }
+    Platform GetPlatform() { return {&device, &saves, &preferences, &audio, &fonts}; }
     Engine::Options EngineOptions() const;
 
     /// The renderer is made by the first one.
@@ -45,4 +46,5 @@ public:
     SqliteSaveStore saves;
     SqlitePreferences preferences;
     SilentAudio audio;
+    SystemFonts fonts;
 };
