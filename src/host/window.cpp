@@ -5,6 +5,7 @@
 #include "host/letterbox.h"
 
 #include <SDL_image.h>
+#include <csignal>
 #include <fmt/core.h>
 
 namespace {
@@ -90,8 +91,13 @@ void Window::SetIcon(const std::string& pngFile)
 void Window::Tell(const std::string& message)
 {
     fmt::print(stderr, "stackwagon: {}\n", message);
+    // SDL turns these signals into an event, which nobody reads while the box waits.
+    const auto onInterrupt = std::signal(SIGINT, SIG_DFL);
+    const auto onTerminate = std::signal(SIGTERM, SIG_DFL);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(window.get()), Wrapped(message).c_str(),
                              window.get());
+    std::signal(SIGINT, onInterrupt);
+    std::signal(SIGTERM, onTerminate);
 }
 
 void Window::Present(const DrawList& list)

@@ -1,5 +1,7 @@
 #include "playtest/seen_object.h"
 
+#include "battle/core/hurt_mono.h"
+#include "battle/monsters/monster_base.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/scene/node.h"
@@ -65,6 +67,15 @@ void NoteLook(const Node& node, SeenObject& seen)
         seen.sprite = sprite->name;
 }
 
+template<class Mortal>
+void NoteLife(const Node& node, SeenObject& seen)
+{
+    if (const auto* mortal = node.Get<Mortal>()) {
+        seen.life = mortal->life;
+        seen.maxLife = mortal->maxLife;
+    }
+}
+
 } // namespace
 
 SeenObject::SeenObject(const Node& node) : name(PlainName(node)), world(node.Position())
@@ -75,4 +86,6 @@ SeenObject::SeenObject(const Node& node) : name(PlainName(node)), world(node.Pos
         rect = toScreen.Bounds(transform->LocalRect());
     NoteText(node, *this);
     NoteLook(node, *this);
+    NoteLife<HurtMono>(node, *this);
+    NoteLife<MonsterBase>(node, *this);
 }

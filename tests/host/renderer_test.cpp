@@ -1,0 +1,169 @@
+#include "engine/core/log.h"
+#include "host/letterbox.h"
+#include "host/offscreen.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+using Rgb = std::array<int, 3>;
+using Rgba = std::array<uint8_t, 4>;
+
+constexpr int kSide = 64;
+constexpr Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
+    kWhite{255, 255, 255, 255};
+constexpr Rect kScreen{{}, {kSide, kSide}};
+
+/// Repeats `pixels`, row by row from the top.
+Sprite Picture(int width, int height, const std::vector<Rgba>& pixels)
+{
+    Sprite sprite{.size = {static_cast<float>(width), static_cast<float>(height)}, .bitmap = {width, height}};
+    for (int i = 0; i < width * height; ++i)
+        for (const uint8_t byte : pixels[i % pixels.size()])
+            sprite.bitmap.rgba.push_back(byte);
+    return sprite;
+}
+
+MATCHER_P3(IsColor, r, g, b, "")
+{
+    return std::abs(arg[0] - r) <= 2 && std::abs(arg[1] - g) <= 2 && std::abs(arg[2] - b) <= 2;
+}
+
+struct RendererTest : testing::Test {
+    RendererTest() { list.Begin(kScreen.Size()); }
+
+    void Render()
+    {
+        shot = screen.Capture(list);
+        list.Begin(kScreen.Size());
+    }
+
+    /// From the lower left corner.
+    Rgb At(int x, int y) const
+    {
+        const uint8_t* pixel = &shot.rgba[4 * ((kSide - 1 - y) * kSide + x)];
+        return {pixel[0], pixel[1], pixel[2]};
+    }
+
+    Offscreen screen{kSide, kSide};
+    DrawList list;
+    Bitmap shot;
+};
+
+} // namespace
+
+TEST_F(RendererTest, DrawsUprightTintedAndClipped)
+{
+    const Sprite corners = Picture(2, 2, {kRed, kGreen, kBlue, kWhite});
+    const Sprite white = Picture(1, 1, {kWhite});
+    list.AddRect(corners, kScreen, {});
+    list.PushClip({{0, 0}, {4, 4}});
+    list.AddRect(white, kScreen, {}, Color::red.WithAlpha(0.5f));
+    Render();
+
+    EXPECT_THAT(At(0, 63), IsColor(255, 0, 0));
+    EXPECT_THAT(At(63, 63), IsColor(0, 255, 0));
+    EXPECT_THAT(At(3, 3), IsColor(128, 0, 127));
+    EXPECT_THAT(At(4, 3), IsColor(0, 0, 255));
+    EXPECT_THAT(At(3, 4), IsColor(0, 0, 255));
+    EXPECT_EQ(screen.Batches(), 2);
+}
+
+TEST_F(RendererTest, SpritesAndTheirVariantsShareABatch)
+{
+    const Sprite red = Picture(4, 4, {kRed}), blue = Picture(8, 2, {kBlue});
+    list.AddRect(blue, kScreen, {});
+    list.AddRect(red, {{0, 0}, {8, 8}}, {}, {}, {.gray = true});
+    list.AddRect(red, {{8, 0}, {16, 8}}, {}, {}, {.flash = 0.5f});
+    Render();
+
+    EXPECT_THAT(At(4, 4), IsColor(76, 76, 76));
+    EXPECT_THAT(At(12, 4), IsColor(255, 128, 128));
+    EXPECT_EQ(screen.Batches(), 1);
+}
+
+TEST_F(RendererTest, LeavesNoFringesAndNoSeams)
+{
+    const Sprite neighbour = Picture(3, 3, {kRed}), ghost = Picture(2, 1, {kWhite, {0, 0, 0, 0}});
+    Sprite tile = Picture(3, 3, {kWhite});
+    tile.lowBorder = tile.highBorder = {1, 1};
+    list.AddRect(neighbour, kScreen, {});
+    list.AddSliced(tile, {{0, 0}, {20.3f, kSide}}, {});
+    list.AddRect(tile, {{20.3f, 0}, {kSide, kSide}}, {});
+    list.AddRect(ghost, kScreen, {});
+    Render();
+
+    EXPECT_GE(std::ranges::min(shot.rgba), 253);
+}
+
+TEST_F(RendererTest, FollowsAPictureThatChanges)
+{
+    Sprite video = Picture(2, 2, {kRed});
+    for (const auto& [side, color] : {std::pair{2, kRed}, {2, kGreen}, {700, kBlue}, {3, kRed}}) {
+        video.bitmap = Picture(side, side, {color}).bitmap;
+        ++video.revision;
+        list.AddRect(video, kScreen, {});
+        Render();
+        EXPECT_THAT(At(63, 0), IsColor(color[0], color[1], color[2]));
+    }
+}
+
+TEST_F(RendererTest, AFrameMayNeedMoreThanOnePage)
+{
+    std::vector<Sprite> sprites;
+    for (uint8_t x = 0; x < kSide; ++x)
+        sprites.push_back(Picture(420, 420, {{static_cast<uint8_t>(4 * x), 0, 0, 255}}));
+    for (float x = 0; const Sprite& sprite : sprites)
+        list.AddRect(sprite, {{0, 0}, {1, kSide}}, Affine::From({x++, 0}));
+    Render();
+
+    EXPECT_EQ(screen.Batches(), 2);
+    for (int x = 0; x < kSide; ++x)
+        EXPECT_THAT(At(x, 9), IsColor(4 * x, 0, 0));
+}
+
+TEST_F(RendererTest, TexturesDoNotPileUpAsSpritesComeAndGo)
+{
+    SpriteCache cache(screen.Sdl(), {128, 128});
+    const Sprite constant = Picture(16, 16, {kRed});
+    for (int landscape = 0; landscape < 200; ++landscape) {
+        const Sprite small = Picture(16, 16, {kGreen}), large = Picture(100, 100, {kBlue});
+        for (int frame = 0; frame < 300; ++frame) {
+            const auto& placements = cache.Place({{&constant}, {&small}, {&large}});
+            ASSERT_EQ(placements[0].texture, placements[1].texture);
+            ASSERT_LE(cache.TextureCount(), 3u);
+        }
+    }
+}
+
+TEST_F(RendererTest, AnUnreadableSpriteIsReportedOnceAndSkipped)
+{
+    Log::ClearErrors();
+    const Sprite missing{.file = "/nowhere/wheel.png"}, blue = Picture(1, 1, {kBlue});
+    for (int frame = 0; frame < 2; ++frame) {
+        list.AddRect(blue, kScreen, {});
+        list.AddRect(missing, kScreen, {});
+        Render();
+    }
+    EXPECT_THAT(At(9, 9), IsColor(0, 0, 255));
+    EXPECT_THAT(Log::Errors(), ElementsAre(HasSubstr("wheel.png")));
+}
+
+TEST(LetterboxTest, TheScreenGrowsWithTheWindowAndThenGetsBars)
+{
+    const struct {
+        Vector2 window;
+        float height;
+        Vector2 lowerLeft;
+    } cases[] = {
+        {{540, 1100}, 2200, {0, 1100}}, {{1000, 960}, 1920, {230, 960}}, {{540, 1400}, 2400, {0, 1300}}};
+    for (const auto& [window, height, lowerLeft] : cases) {
+        const Letterbox box(window);
+        EXPECT_EQ(box.screenSize.y, height);
+        EXPECT_EQ(box.ToScreen(lowerLeft), Vector2{});
+        EXPECT_EQ(box.ToScreen(window / 2), box.screenSize / 2);
+    }
+}
