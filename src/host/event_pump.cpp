@@ -64,11 +64,15 @@ void EventPump::Handle(const SDL_Event& event)
 
 void EventPump::HandleFinger(const SDL_TouchFingerEvent& event, TouchPhase phase)
 {
-    const auto wanted = phase == TouchPhase::Began ? std::nullopt : std::optional(event.fingerId);
-    const auto finger = std::find(fingers.begin(), fingers.end(), wanted);
+    const auto finger = phase == TouchPhase::Began
+                            ? std::find(fingers.begin(), fingers.end(), std::nullopt)
+                            : std::find(fingers.begin(), fingers.end(), event.fingerId);
     if (finger == fingers.end())
         return;
-    *finger = phase == TouchPhase::Ended ? std::nullopt : std::optional(event.fingerId);
+    if (phase == TouchPhase::Ended)
+        finger->reset();
+    else
+        *finger = event.fingerId;
     const Vector2 size = window.Size();
     Input::PostTouch(static_cast<int>(finger - fingers.begin()), phase,
                      Letterbox(size).ToScreen(size * Vector2{event.x, event.y}));
