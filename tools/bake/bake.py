@@ -6,6 +6,7 @@ import sys
 from pathlib import Path
 
 import copies
+import languages
 import sounds
 import sprites
 import tables
@@ -14,6 +15,7 @@ from jobs import BakeError, bake
 # A step is a module whose `jobs(content)` yields a Job for everything it bakes.
 STEPS = [
     copies,
+    languages,
     sounds,
     sprites,
     tables,

@@ -16,6 +16,7 @@ struct RoutineState {
     const Wait* wait = nullptr;
     int64_t waitingSinceFrame = 0;
     bool isStopped = false;
+    bool isPaused = false;
 
     bool IsRunning() const
     {
@@ -63,6 +64,12 @@ void Routine::Stop()
         routine->isStopped = true;
 }
 
+void Routine::SetPaused(bool paused)
+{
+    if (const auto routine = state.lock())
+        routine->isPaused = paused;
+}
+
 void Routine::StopAllOf(const Component* owner)
 {
     for (const auto& routine : *routines)
@@ -74,7 +81,7 @@ void Routine::ResumeAll()
 {
     for (size_t i = 0; i < routines->size(); ++i) {
         RoutineState& routine = *(*routines)[i];
-        if (!routine.IsRunning() || routine.waitingSinceFrame == Time::Frame())
+        if (!routine.IsRunning() || routine.isPaused || routine.waitingSinceFrame == Time::Frame())
             continue;
         Guarded([&] {
             if (routine.wait->IsOver())

@@ -19,6 +19,8 @@ public:
     bool IsRunning() const;
     /// Also from within the routine itself, which then ends at its next wait.
     void Stop();
+    /// A paused routine is not resumed, though the time it waits for goes on passing.
+    void SetPaused(bool paused);
 
     static void StopAllOf(const Component* owner);
     static void ResumeAll();

@@ -1,0 +1,115 @@
+#include "data/localization/localization_mgr.h"
+
+#include "engine/platform/platform.h"
+#include "framework/core/enum_names.h"
+#include "framework/core/quellan_debug.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+using Texts = std::map<std::string, std::string, std::less<>>;
+
+struct Store {
+    std::map<std::string, Texts> m_AllLanguage;
+    LanguageName currentLanguage = LanguageName::c_english;
+    std::string currentLanguageName = "c_english";
+    std::string currentSysLanguage;
+};
+
+EngineLocal<Store> store;
+
+/// The first entry that a tag starts with decides, so a script outranks the region after it.
+constexpr std::pair<std::string_view, LanguageName> kLanguageTags[] = {
+    {"zh-hant-", LanguageName::c_cht},  {"zh-tw-", LanguageName::c_cht},  {"zh-hk-", LanguageName::c_cht},
+    {"zh-mo-", LanguageName::c_cht},    {"zh-", LanguageName::c_chs},     {"ja-", LanguageName::c_japanese},
+    {"ko-", LanguageName::c_korean},    {"th-", LanguageName::c_thai},    {"vi-", LanguageName::c_vietnamese},
+    {"id-", LanguageName::c_indonesia}, {"es-", LanguageName::c_spanish}, {"pt-", LanguageName::c_portuguese},
+    {"fr-", LanguageName::c_french},    {"ru-", LanguageName::c_russian}, {"de-", LanguageName::c_german},
+};
+
+LanguageName LanguageOfTag(std::string tag)
+{
+    for (char& letter : tag)
+        letter = letter == '_' || letter == '.'
+                     ? '-'
+                     : static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    tag += '-';
+    for (const auto& [start, language] : kLanguageTags)
+        if (tag.starts_with(start))
+            return language;
+    return LanguageName::c_english;
+}
+
+} // namespace
+
+std::string LocalizationMgr::GetString(std::string_view key)
+{
+    const auto language = store->m_AllLanguage.find(store->currentLanguageName);
+    if (language != store->m_AllLanguage.end())
+        if (const auto text = language->second.find(key); text != language->second.end())
+            return text->second;
+
+    // Once the table is loaded, a missing key is a fault in the content.
+    Log::Write(IsInit() ? LogType::Error : LogType::Info,
+               fmt::format("<color=#{}>{} 当前语言没有配置</color>", Color::red.Hex(), key));
+    return std::string(key);
+}
+
+void LocalizationMgr::AddLanguage(const std::string& LanguageType, const std::string& key, std::string value)
+{
+    const auto [language, isNew] = store->m_AllLanguage.try_emplace(LanguageType);
+    if (isNew)
+        QuellanDebug::Log("获取配置表语言类型" + LanguageType);
+    language->second.try_emplace(key, std::move(value));
+}
+
+void LocalizationMgr::DynamicAddKeyToAllLauguage(const std::string& originalKey, const std::string& targetKey,
+                                                 const std::string& targetvalue)
+{
+    try {
+        for (auto& [name, texts] : store->m_AllLanguage) {
+            if (texts.contains(targetKey))
+                QuellanDebug::Log("动态添加多语言:重复添加了语言key值-->key:" + targetKey);
+            else
+                texts.emplace(targetKey, fmt::format(fmt::runtime(texts.at(originalKey)), targetvalue));
+        }
+    } catch (const std::exception&) {
+        QuellanDebug::LogErrorFormat("动态添加多语言出错originalKey: {},targetKey:{},targetvalue:{}",
+                                     originalKey, targetKey, targetvalue);
+    }
+}
+
+bool LocalizationMgr::IsInit()
+{
+    return !store->m_AllLanguage.empty();
+}
+
+void LocalizationMgr::Clear()
+{
+    store->m_AllLanguage.clear();
+}
+
+void LocalizationMgr::CheckSystemLanguage(bool)
+{
+    store->currentSysLanguage = Platform::Get().device->Language();
+    QuellanDebug::Log("检测到当前的系统语言是" + store->currentSysLanguage);
+    ChangeLanguage(LanguageOfTag(store->currentSysLanguage));
+}
+
+void LocalizationMgr::ChangeLanguage(LanguageName name)
+{
+    store->currentLanguage = name;
+    store->currentLanguageName = EnumName(name);
+}
+
+const std::string& LocalizationMgr::GetCurrentLanguageName()
+{
+    return store->currentLanguageName;
+}
+
+LanguageName LocalizationMgr::GetCurrentLanguageType()
+{
+    return store->currentLanguage;
+}

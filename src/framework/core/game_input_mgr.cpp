@@ -1,0 +1,3 @@
+#include "framework/core/game_input_mgr.h"
+
+REGISTER_COMPONENT(GameInputMgr);

@@ -1,0 +1,83 @@
+"""Packs the texts in content/languages/ into the one table that the game loads (docs/content.md)."""
+
+import hashlib
+import re
+import struct
+
+from jobs import BakeError, data_job
+
+# In column order; the first is the reference.
+LANGUAGES = "english chs cht japanese korean portuguese russian spanish thai vietnamese indonesia french german".split()
+VERSION = 4
+BUILD_ID = "7c1e5a90d3b84f26a6e0c94b51f8d237"  # Table::GetBuildID
+ROW_TAG = 0xA0000
+FIELD_TAG = 0x60000
+ESCAPES = {"n": "\n", "s": " ", "\\": "\\"}
+
+
+def jobs(content):
+    root = content / "languages"
+    if not root.is_dir():
+        return
+    for folder in root.iterdir():
+        if folder.is_dir() and folder.name not in LANGUAGES:
+            raise BakeError(f"{folder}: not one of {', '.join(LANGUAGES)}")
+    english = _read_language(root / LANGUAGES[0])
+    columns = [english] + [english | _read_language(root / name, english) for name in LANGUAGES[1:]]
+    yield data_job("Config.bytes", root, pack([key, *(column[key] for column in columns)] for key in english))
+
+
+def pack(rows):
+    body = b"".join(_row(row) for row in rows)
+    return _string("TT") + _int(VERSION) + _string(BUILD_ID) + _string(hashlib.md5(body).hexdigest()) + body
+
+
+def _read_language(folder, reference=None):
+    texts = {}
+    for place, key, text in _entries(folder):
+        if texts.setdefault(key, text) != text:
+            raise BakeError(f'{place}: "{key}" already has the text "{texts[key]}"')
+        if reference is None:
+            continue
+        if key not in reference:
+            raise BakeError(f'{place}: English has no key "{key}"')
+        if _placeholders(text) != _placeholders(reference[key]):
+            raise BakeError(f'{place}: the placeholders differ from those of "{reference[key]}"')
+    return texts
+
+
+def _entries(folder):
+    for source in sorted(folder.glob("*.txt")):
+        try:
+            lines = source.read_text(encoding="utf-8-sig").split("\n")
+        except UnicodeDecodeError as error:
+            raise BakeError(f"{source}: {error}") from None
+        for number, line in enumerate(lines, 1):
+            if not line.strip() or line.lstrip().startswith("#"):
+                continue
+            key, separator, text = (line + " ").partition(" = ")
+            if not separator or not key.strip():
+                raise BakeError(f'{source}:{number}: expected "key = text"')
+            yield f"{source}:{number}", _unescape(key), _unescape(text)
+
+
+def _unescape(text):
+    return re.sub(r"\\([ns\\])", lambda match: ESCAPES[match[1]], text.strip(" \t"))
+
+
+def _placeholders(text):
+    return set(re.findall(r"\{\d+[^}]*\}", text))
+
+
+def _row(cells):
+    fields = b"".join(_int(FIELD_TAG + column) + _string(cell) for column, cell in enumerate(cells))
+    return _int(ROW_TAG) + _int(len(fields)) + fields
+
+
+def _int(number):
+    return struct.pack("<i", number)
+
+
+def _string(text):
+    raw = text.encode()
+    return _int(len(raw)) + raw
