@@ -1,0 +1,70 @@
+#pragma once
+
+#include "data/save/save_records.h"
+#include "engine/tasks/routine.h"
+#include "engine/tasks/task.h"
+#include "framework/ui/window_opener.h"
+
+class BoxContainer;
+class KqGray;
+class LevelClassData;
+class Text;
+struct Touch;
+
+/// The screen between runs, in front of the waiting car: where its gold is spent and its stack arranged.
+class Panel_MenuBattle final : public BaseWindow {
+public:
+    static constexpr UIResPathAttribute kResPath{"UIPrefabs/Panel_MenuBattle/Panel_MenuBattle"};
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnInitProperty(UIWindowProperty& property) override;
+    void OnAfterShow(const UIWindowContextData& data) override;
+    void OnAfterHide(const UIWindowContextData& data) override;
+    void OnLateUpdate() override;
+    void OnClickCollider(Node& button) override;
+
+    void InitBox();
+    void RefreshGold();
+    Task<> RunGoldADTimer();
+    void GoldADTimerAction();
+    void FlyGold();
+    void BankGold();
+
+    void StartRun();
+    void BuyBox();
+    void ReceiveGoldAD();
+    void ReturnToBossTab();
+
+    void BeginDrag(const Touch& touch, Vector2 world);
+    void EndDrag();
+
+    LevelEnum levelEnum = LevelEnum::Common;
+    LevelClassData* levelClassData = nullptr;
+    // The level and the mode whose boxes are on the car.
+    int levelId = -1;
+    int levelEnumInt = -1;
+    bool isDragging = false;
+    Routine goldADTimer;
+    Ref<BoxContainer> boxContainer;
+
+    Ref<Node> Recycle, BuyBoxGroup, GoldImg, GoldCenter, GoldADImg, ReturnBg;
+    Ref<RectTransform> BoxBubbleParent;
+    Ref<KqGray> BuyBoxBtn, BuyBoxImg, UpEnergyBtn, EnergyGoldImg, GoldADBtn, GoldADImgS;
+    Ref<Text> BuyBoxTxt, GoldTxt, UpEnergyTxt, UpEnergyInfoTxt, GoldADTxt, GoldADTimeTxt, StartTxt;
+    Ref<Image> StartBtn;
+};
+
+struct MenuBattleHelper : WindowOpener<Panel_MenuBattle> {
+    /// What the last lost run earned, until the screen has banked it.
+    static inline EngineLocal<int> gold;
+
+    static void Show(LevelEnum levelEnum)
+    {
+        Context().data = levelEnum;
+        Open(Context());
+    }
+
+    static void SetGold(int mgold) { *gold = mgold; }
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "framework/ui/window_opener.h"
+
+/// The settings button, which stays above every screen.
+class Panel_PopupSet final : public BaseWindow {
+public:
+    static constexpr UIResPathAttribute kResPath{"UIPrefabs/Panel_PopupSet/Panel_PopupSet"};
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnInitProperty(UIWindowProperty& property) override;
+    void OnClickCollider(Node& button) override;
+
+    Ref<Node> GMBtn;
+};
