@@ -57,6 +57,12 @@ std::string LocalizationMgr::GetString(std::string_view key)
     return std::string(key);
 }
 
+bool LocalizationMgr::HasKey(std::string_view key)
+{
+    const auto language = store->m_AllLanguage.find(store->currentLanguageName);
+    return language != store->m_AllLanguage.end() && language->second.contains(key);
+}
+
 void LocalizationMgr::AddLanguage(const std::string& LanguageType, const std::string& key, std::string value)
 {
     const auto [language, isNew] = store->m_AllLanguage.try_emplace(LanguageType);

@@ -29,6 +29,7 @@ public:
 
     /// The text in the current language. A missing key is logged and shown as it is.
     static std::string GetString(std::string_view key);
+    static bool HasKey(std::string_view key);
 
     /// The text with its {0}, {1}... filled in.
     template<class... Args>

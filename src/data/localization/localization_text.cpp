@@ -26,7 +26,9 @@ void LocalizationText::SetKeyString(std::string_view key)
 
 const std::string& LocalizationText::text()
 {
-    SetText(prefix + (m_KeyString.empty() ? "" : LocalizationMgr::GetString(m_KeyString)) + suffix);
+    // Without a key it is a plain text, which keeps what it was given.
+    if (!m_KeyString.empty())
+        SetText(prefix + LocalizationMgr::GetString(m_KeyString) + suffix);
     return GetText();
 }
 

@@ -11,7 +11,11 @@ public:
 
     static Vector2 Size() { return {kWidth, height}; }
     static void SetHeight(float pixels) { height = std::clamp(pixels, kLeastHeight, kMostHeight); }
+    /// What a notch at the top leaves of it.
+    static Rect SafeArea() { return {{}, {kWidth, height - notch}}; }
+    static void SetNotch(float pixels) { notch = pixels; }
 
 private:
+    static inline float notch = 0;
     static inline float height = kLeastHeight;
 };

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-
-#include <memory>
-
-class Timer_Stopwatch;
+#include "framework/core/timer_stopwatch.h"
 
 /// A health bar. The value drops at once; a white bar behind it follows, to show how much a hit took.
 class GTransBar final : public Component {
@@ -31,5 +28,5 @@ private:
     void Follow();
 
     bool isInit = false;
-    std::shared_ptr<Timer_Stopwatch> stopWatch;
+    Timer_Stopwatch stopWatch{stayTime};
 };

@@ -1,0 +1,5 @@
+#include "framework/ui/base_view.h"
+
+#include "engine/scene/component_registry.h"
+
+REGISTER_COMPONENT(BaseView);

@@ -1,0 +1,5 @@
+#include "framework/ui/overdraw_helper.h"
+
+#include "engine/scene/component_registry.h"
+
+REGISTER_COMPONENT(OverdrawHelper);
