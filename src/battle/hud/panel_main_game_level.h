@@ -2,6 +2,7 @@
 
 #include "battle/hud/panel_main_game_level_data.h"
 #include "data/save/save_records.h"
+#include "engine/ui/text.h"
 #include "framework/core/pools/g_obj_pool_with_pop_list.h"
 #include "framework/ui/window_opener.h"
 
@@ -11,7 +12,6 @@ class G_ScreenDragInput;
 class GameProgressBar;
 class GoldShower;
 class GrenadeLoader;
-class Text;
 struct AnimationCurConfig;
 struct Damage;
 
