@@ -1,0 +1,124 @@
+#include "data/save/player_mgr.h"
+#include "data/tables/config_controller.h"
+#include "support/saved_game.h"
+
+#include <climits>
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+using Save = SavedGame;
+
+TEST_F(Save, TheFirstStartWritesEightRecordsAndTheSecondChangesNone)
+{
+    Boot();
+    EXPECT_EQ(saves.records.size(), 8u);
+    EXPECT_EQ(Record("levelDataBoss"),
+              R"({"gold": 0, "boxSaveDatas": [], "levelId": 1, "levelEnum": 1, "energyLv": 0,
+        "goldAD": 0, "goldADTime": "1970-01-01T00:00:00", "weaponBuffChoose": {}})"_json);
+    EXPECT_EQ(Record("playerData"), R"({"loginTime": "2026-01-01T12:00:00",
+        "equipDraws": {"count": 0, "dateTime": "2026-01-01T12:00:00"},
+        "gemDraws": {"count": 0, "dateTime": "2026-01-01T12:00:00"},
+        "levelProcess_Normal": {"process": 0, "rewards": []}, "levelProcess_Boss": {"damage": 0}})"_json);
+    EXPECT_EQ(Record("shopData"), R"({"shopSummonSaveData": {"lv": 1, "count": 0}})"_json);
+    EXPECT_EQ(Record("tokenData"), R"({"dic": {}})"_json);
+    EXPECT_EQ(Record("equipData")["playerEquipDic"].size(), 4u);
+    EXPECT_EQ(
+        Record("equipData")["playerEquipDic"]["4"]["equipItemSaveData"]["userId"].get<std::string>().size(),
+        36u);
+
+    const auto first = saves.records;
+    device.now = device.now.AddSeconds(60);
+    Boot();
+    EXPECT_EQ(saves.records, first);
+}
+
+TEST_F(Save, VideoCountersResetAtTheFirstStartOfADay)
+{
+    Boot();
+    PlayerMgr::Instance().SetGemDraws();
+    PlayerMgr::Instance().SetEquipDraws();
+    device.now = DateTime::From(2026, 1, 1, 23, 59, 59);
+    Boot();
+    EXPECT_EQ(PlayerMgr::Instance().GetGemDraws(), 1);
+
+    device.now = device.now.AddSeconds(1);
+    Boot();
+    for (const char* counter : {"gemDraws", "equipDraws"})
+        EXPECT_EQ(Record("playerData")[counter], R"({"count": 0, "dateTime": "2026-01-02T00:00:00"})"_json);
+    EXPECT_EQ(PlayerMgr::Instance().GetLoginTime(), DateTime::From(2026, 1, 1, 12));
+}
+
+TEST_F(Save, KeptBossDamageAddsUpAndSaturates)
+{
+    Boot();
+    PlayerMgr::Instance().SetProcess_Boss(120);
+    PlayerMgr::Instance().SetProcess_Boss(80);
+    Boot();
+    EXPECT_EQ(PlayerMgr::Instance().GetBossProcess_Nor(), 200);
+    PlayerMgr::Instance().SetProcess_Boss(INT_MAX);
+    EXPECT_EQ(PlayerMgr::Instance().GetBossProcess_Nor(), INT_MAX);
+    EXPECT_EQ(LevelMgr::SetMonsterLife(1'000'000, 100'000, 30), INT_MAX);
+}
+
+TEST_F(Save, AbsentFieldsKeepTheirDefaultsAndTheKeyDecidesTheMode)
+{
+    saves.records["levelDataBoss"] = R"({"gold": 7, "weaponBuffChoose": null, "boxSaveDatas": [{}]})";
+    Boot();
+    Level(LevelEnum::Boss).SetGold(1);
+    EXPECT_EQ(Record("levelDataBoss")["gold"], 8);
+    EXPECT_EQ(Record("levelDataBoss")["boxSaveDatas"], R"([{"lv": 1, "weaponSaveData": null}])"_json);
+    EXPECT_EQ(Record("levelDataCommon")["gold"], 0);
+}
+
+TEST_F(Save, AnUnreadableRecordSetsTheSaveAsideBeforeAnyIsUsed)
+{
+    for (const char* text : {"", "{\"gold\": 1", "[]", R"({"gold": "1"})", R"({"gold": 2147483648})",
+                             R"({"goldADTime": "noon"})", R"({"weaponBuffChoose": {"x": []}})"}) {
+        saves.setAsideReason.clear();
+        saves.records = {{"levelDataBoss", text}, {"playerData", R"({"levelProcess_Boss": {"damage": 5}})"}};
+        Boot();
+        EXPECT_THAT(saves.setAsideReason, HasSubstr("levelDataBoss")) << text;
+        EXPECT_EQ(PlayerMgr::Instance().GetBossProcess_Nor(), 0);
+    }
+}
+
+TEST_F(Save, ARowThatTheTablesLackStopsTheStartWithRecordAndId)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"levelDataCommon", R"({"boxSaveDatas": [{"lv": 777}]})"},
+        {"levelDataCommon", R"({"boxSaveDatas": [{"weaponSaveData": {"id": 777}}]})"},
+        {"levelDataCommon", R"({"boxSaveDatas": [{"weaponSaveData": {"id": 1, "lv": 778}}]})"},
+        {"levelDataBoss", R"({"energyLv": 777})"},
+        {"levelDataBoss", R"({"weaponBuffChoose": {"1": [{"id": 777, "stage": 2}]}})"},
+        {"equipData", R"({"playerEquipDic": {"1": {"equipItemSaveData": {"id": 777}}}})"},
+        {"shopData", R"({"shopSummonSaveData": {"lv": 777}})"},
+        {"weaponMainData", R"({"dic": {"1": {"id": 1, "lv": 777}}})"},
+        {"playerData", R"({"levelProcess_Normal": {"rewards": [777]}})"},
+    };
+    for (const auto& [key, text] : cases) {
+        saves.records = {{key, text}};
+        EXPECT_THAT([&] { Boot(); },
+                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(key), HasSubstr("777"))))
+            << text;
+        EXPECT_EQ(saves.records[key], text);
+    }
+    EXPECT_EQ(saves.setAsideReason, "");
+}
+
+TEST_F(Save, AMalformedTableStopsTheStartWithItsPlace)
+{
+    Pin("lb_boxconfig", 2, R"({"hp": "many"})");
+    EXPECT_THAT([&] { Boot(); }, ThrowsMessage<ContentError>(HasSubstr(R"(lb_boxconfig, row 2, key "hp")")));
+}
+
+TEST_F(Save, TheCurveAssetLoads)
+{
+    const auto& curves = ConfigController::Instance().animationCurConfig;
+    ASSERT_TRUE(curves);
+    EXPECT_FLOAT_EQ(curves->acceleration.Evaluate(0.5f), 0.25f);
+}
+
+} // namespace
