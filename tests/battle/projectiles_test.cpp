@@ -127,12 +127,22 @@ TEST_F(ProjectilesTest, AGrenadeLandsAmongTheMonstersFromAnyHeight)
     atPlough.node->Add<CircleCollider>();
     for (const float height : {1.35f, 6.f, 10.7f}) {
         Throw({0, height});
-        EXPECT_TRUE(IsSounding("grenade_fuse"));
         StepSeconds(2);
         EXPECT_EQ(std::exchange(atPlough.hits, {}), std::vector{70}) << height;
         EXPECT_EQ(std::exchange(atFort.hits, {}), std::vector{70}) << height;
-        EXPECT_FALSE(IsSounding("grenade_fuse"));
     }
+}
+
+TEST_F(ProjectilesTest, AGrenadeTakenBackFallsSilentAndNeverBlows)
+{
+    const Dummy& dummy = Stand({3, 0.5f});
+    Throw(kFirstBox);
+    EXPECT_TRUE(IsSounding("grenade_fuse"));
+    ThrowingObjMgr::Instance().RecycleAll();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(IsSounding("grenade_fuse"));
+    StepSeconds(2);
+    EXPECT_TRUE(dummy.hits.empty());
 }
 
 TEST_F(ProjectilesTest, AMissingTemplateOrEffectIsLoggedAndSkipped)
