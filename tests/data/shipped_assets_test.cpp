@@ -76,7 +76,7 @@ TEST_F(ShippedAssets, Texts)
     Step(10);
     const auto expect = [](const auto& table, auto key) {
         for (const auto& row : table.DataList())
-            LocalizationMgr::GetString(row.*key);
+            EXPECT_TRUE(LocalizationMgr::HasKey(row.*key)) << row.*key;
     };
     expect(tables.LB_LevelConfig, &cfg::LevelData::Tile1);
     expect(tables.LB_WeaponConfig, &cfg::WeaponData::Name);
