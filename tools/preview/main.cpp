@@ -1,8 +1,10 @@
+#include "data/localization/excel_data_mgr.h"
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "engine/draw/camera.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/template_loader.h"
+#include "engine/tasks/routine.h"
 #include "host/command_line.h"
 #include "playtest/simulated_host.h"
 
@@ -10,6 +12,7 @@
 
 namespace {
 
+constexpr float kFrameSeconds = 1.f / 60;
 constexpr const char* kUsage = R"(Usage: preview OUT.png TEMPLATE[@X,Y]... [options]
 Draws templates, such as Prefabs/Levels/Level_Marsh, without starting the game.
 
@@ -79,11 +82,19 @@ Node* AddWorldCamera()
     return node;
 }
 
+void LoadTexts(Engine& engine)
+{
+    const Routine loading = StartRoutine(nullptr, ExcelDataMgr::Instance().InitData());
+    while (loading.IsRunning())
+        engine.Frame(kFrameSeconds);
+}
+
 /// False when anything went wrong on the way to the picture.
 bool Preview(const CommandLine& commandLine)
 {
     SimulatedHost host(PlayOptions::From(commandLine));
     Engine engine(host.GetPlatform(), host.EngineOptions());
+    LoadTexts(engine);
     Node* spareCamera = AddWorldCamera();
     std::for_each(commandLine.operands.begin() + 1, commandLine.operands.end(), Show);
     // A template that brings its own camera is seen through that.
@@ -92,7 +103,7 @@ bool Preview(const CommandLine& commandLine)
     AimWorldCamera(commandLine);
 
     for (int frames = ParseCount(commandLine.Option("--frames").value_or("2")); frames > 0; --frames)
-        engine.Frame(1.f / 60);
+        engine.Frame(kFrameSeconds);
     DrawList picture;
     engine.Draw(picture);
     host.SaveShot(picture, commandLine.operands.front());
