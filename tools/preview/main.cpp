@@ -94,6 +94,7 @@ bool Preview(const CommandLine& commandLine)
 {
     SimulatedHost host(PlayOptions::From(commandLine));
     Engine engine(host.GetPlatform(), host.EngineOptions());
+    Log::SetEnabled(false);
     LoadTexts(engine);
     Node* spareCamera = AddWorldCamera();
     std::for_each(commandLine.operands.begin() + 1, commandLine.operands.end(), Show);
@@ -108,6 +109,8 @@ bool Preview(const CommandLine& commandLine)
     engine.Draw(picture);
     host.SaveShot(picture, commandLine.operands.front());
     fmt::print("{} quads in {} batches\n", picture.Quads().size(), host.Batches());
+    for (const std::string& error : Log::Errors())
+        fmt::print(stderr, "{}\n", error);
     return Log::Errors().empty();
 }
 
