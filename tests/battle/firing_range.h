@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 /// A target that stands still and notes its hits.
-class Dummy final : public Component, public IHurt {
+class Scarecrow final : public Component, public IHurt {
 public:
     HurtEnum side = HurtEnum::Monster;
     bool isStanding = true;
@@ -40,7 +40,8 @@ struct FiringRange : testing::Test, TestEngine {
     FiringRange()
     {
         Spawn(R"({"tag": "MainCamera", "position": [3.7, 4.67], "components": {"Camera": {}}})");
-        Spawn(R"({"layer": "Ground", "position": [0, -1], "components": {"BoxCollider": {"size": [99, 2]}}})");
+        Spawn(
+            R"({"layer": "Ground", "position": [0, -1], "components": {"BoxCollider": {"size": [99, 2]}}})");
     }
 
     void SetUp() override
@@ -61,8 +62,18 @@ struct FiringRange : testing::Test, TestEngine {
     static WeaponBaseData DataOf(int id, int attack = 100, int stage = 1)
     {
         const cfg::WeaponData& row = DesignTables().LB_WeaponConfig[id];
-        return {id, stage, attack, 0, row.Consume, row.ShootSpeed, row.ShootDuration, row.ShootCooldown,
-                row.ShootRangeMax, row.SkillDataId, {*row.AudioShoot.Name, 1}, {*row.AudioSkill.Name, 1},
+        return {id,
+                stage,
+                attack,
+                0,
+                row.Consume,
+                row.ShootSpeed,
+                row.ShootDuration,
+                row.ShootCooldown,
+                row.ShootRangeMax,
+                row.SkillDataId,
+                {*row.AudioShoot.Name, 1},
+                {*row.AudioSkill.Name, 1},
                 row.ButtleId};
     }
 
@@ -80,15 +91,16 @@ struct FiringRange : testing::Test, TestEngine {
     /// It runs, with an attack of 100.
     static WeaponBase& Mount(int id, const std::vector<int>& buffs = {}, Vector2 position = kFirstBox)
     {
-        return Mount("Prefabs/Weapons/" + DesignTables().LB_WeaponConfig[id].Name, DataOf(id), position, buffs);
+        return Mount("Prefabs/Weapons/" + DesignTables().LB_WeaponConfig[id].Name, DataOf(id), position,
+                     buffs);
     }
 
-    Dummy& Stand(Vector2 center, Vector2 size = {1, 1})
+    Scarecrow& Stand(Vector2 center, Vector2 size = {1, 1})
     {
         Node* node = Spawn(fmt::format(R"({{"layer": "LaneMid", "position": [{}, {}], "components": {{
             "RigidBody": {{"type": "Static"}}, "BoxCollider": {{"size": [{}, {}]}}}}}})",
                                        center.x, center.y, size.x, size.y));
-        return *node->Add<Dummy>();
+        return *node->Add<Scarecrow>();
     }
 
     /// The first buff of that class that the weapon is offered.
@@ -100,8 +112,14 @@ struct FiringRange : testing::Test, TestEngine {
         throw std::out_of_range(std::string(name));
     }
 
-    static std::vector<BulletBase*> Flying() { return BulletMgr::Instance().node->GetAllInTree<BulletBase>(); }
-    static size_t EffectsPlaying() { return ParticleManager::Instance().node->GetAllInTree<SimpleParticle>().size(); }
+    static std::vector<BulletBase*> Flying()
+    {
+        return BulletMgr::Instance().node->GetAllInTree<BulletBase>();
+    }
+    static size_t EffectsPlaying()
+    {
+        return ParticleManager::Instance().node->GetAllInTree<SimpleParticle>().size();
+    }
 
     bool IsSounding(std::string_view clip) const
     {

@@ -3,8 +3,8 @@
 #include "firing_range.h"
 
 struct ProjectilesTest : FiringRange {
-    static BulletBase& Fire(const std::string& name, Vector2 from, Vector2 direction = {1, 0}, float range = -1,
-                            IHurt* target = nullptr)
+    static BulletBase& Fire(const std::string& name, Vector2 from, Vector2 direction = {1, 0},
+                            float range = -1, IHurt* target = nullptr)
     {
         BulletBase& bullet = *BulletMgr::Instance().GetBullet(name);
         bullet.Fire(direction, from, Damage(100, 0, nullptr), 1, range, nullptr, target);
@@ -21,7 +21,7 @@ struct ProjectilesTest : FiringRange {
 
 TEST_F(ProjectilesTest, ABulletPiercesAsOftenAsItsRowAllows)
 {
-    std::vector<Dummy*> queue;
+    std::vector<Scarecrow*> queue;
     for (const float x : {2.f, 3.5f, 5.f, 6.5f})
         queue.push_back(&Stand({x, 0.5f}));
     Fire("Bullet_GunSkill", {0, 0.5f});
@@ -33,7 +33,7 @@ TEST_F(ProjectilesTest, ABulletPiercesAsOftenAsItsRowAllows)
 
 TEST_F(ProjectilesTest, NoBulletSkipsTheNarrowestMonster)
 {
-    Dummy& dummy = Stand({4, 2}, {0.5f, 1});
+    Scarecrow& dummy = Stand({4, 2}, {0.5f, 1});
     for (const cfg::BulletData& row : DesignTables().LB_BulletConfig.DataList()) {
         for (float start = 2; start < 2.5f && row.Name != "Bullet_Saliva"; start += 0.07f) {
             dummy.hits.clear();
@@ -47,8 +47,8 @@ TEST_F(ProjectilesTest, NoBulletSkipsTheNarrowestMonster)
 
 TEST_F(ProjectilesTest, AShellBurstsOnTheGround)
 {
-    const Dummy& near = Stand({4.5f, 0.5f});
-    const Dummy& far = Stand({7, 0.5f});
+    const Scarecrow& near = Stand({4.5f, 0.5f});
+    const Scarecrow& far = Stand({7, 0.5f});
     const BulletBase& shell = Fire("Bullet_Shell", {3, 2}, {0, -1});
     StepSeconds(0.25f);
     EXPECT_EQ(near.hits, std::vector{static_cast<int>(100 * shell.bulletData->BoomATKPer)});
@@ -60,7 +60,7 @@ TEST_F(ProjectilesTest, AShellBurstsOnTheGround)
 
 TEST_F(ProjectilesTest, ABulletEndsWithItsRangeOrOutOfView)
 {
-    const Dummy& dummy = Stand({4.5f, 2});
+    const Scarecrow& dummy = Stand({4.5f, 2});
     Fire("Bullet_Shell", {0, 2}, {1, 0}, 3);
     StepSeconds(0.3f);
     EXPECT_TRUE(Flying().empty());
@@ -76,8 +76,8 @@ TEST_F(ProjectilesTest, ABulletEndsWithItsRangeOrOutOfView)
 
 TEST_F(ProjectilesTest, AHitThatEndsTheRunEndsTheFlight)
 {
-    Dummy& fort = Stand({4, 2});
-    const Dummy& bystander = Stand({4, 3.2f});
+    Scarecrow& fort = Stand({4, 2});
+    const Scarecrow& bystander = Stand({4, 3.2f});
     fort.onHit = [] { BulletMgr::Instance().RecycleAll(); };
     Fire("Bullet_Shell", {0, 2});
     StepSeconds(0.5f);
@@ -88,7 +88,7 @@ TEST_F(ProjectilesTest, AHitThatEndsTheRunEndsTheFlight)
 TEST_F(ProjectilesTest, ARocketReachesItsTargetWithoutTurningBack)
 {
     for (const Vector2 from : {kFirstBox, kTopBox}) {
-        Dummy& target = Stand({8, 0.5f});
+        Scarecrow& target = Stand({8, 0.5f});
         const BulletBase& rocket = Fire("Bullet_Rocket", from, {1, 0}, -1, &target);
         for (int frame = 0; frame < 90 && rocket.isRun; ++frame) {
             Step();
@@ -102,7 +102,7 @@ TEST_F(ProjectilesTest, ARocketReachesItsTargetWithoutTurningBack)
 
 TEST_F(ProjectilesTest, ARocketNeverHangsInTheAir)
 {
-    Dummy& flier = Stand({5, 5});
+    Scarecrow& flier = Stand({5, 5});
     Fire("Bullet_Rocket", kFirstBox, {1, 0}, -1, &flier);
     flier.node->SetActive(false);
     const BulletBase& unaimed = Fire("Bullet_Rocket", kFirstBox);
@@ -114,7 +114,7 @@ TEST_F(ProjectilesTest, ARocketNeverHangsInTheAir)
 
 TEST_F(ProjectilesTest, ASawFromTheTopBoxDropsToTheRoad)
 {
-    const Dummy& dummy = Stand({8, 0.5f});
+    const Scarecrow& dummy = Stand({8, 0.5f});
     Fire("Bullet_Saw", kTopBox);
     StepSeconds(1.5f);
     EXPECT_EQ(dummy.hits, std::vector{100});
@@ -122,8 +122,8 @@ TEST_F(ProjectilesTest, ASawFromTheTopBoxDropsToTheRoad)
 
 TEST_F(ProjectilesTest, AGrenadeLandsAmongTheMonstersFromAnyHeight)
 {
-    Dummy& atPlough = Stand({2.7f, 0.5f});
-    Dummy& atFort = Stand({5.5f, 0.5f});
+    Scarecrow& atPlough = Stand({2.7f, 0.5f});
+    Scarecrow& atFort = Stand({5.5f, 0.5f});
     atPlough.node->Add<CircleCollider>();
     for (const float height : {1.35f, 6.f, 10.7f}) {
         Throw({0, height});
@@ -135,7 +135,7 @@ TEST_F(ProjectilesTest, AGrenadeLandsAmongTheMonstersFromAnyHeight)
 
 TEST_F(ProjectilesTest, AGrenadeTakenBackFallsSilentAndNeverBlows)
 {
-    const Dummy& dummy = Stand({3, 0.5f});
+    const Scarecrow& dummy = Stand({3, 0.5f});
     Throw(kFirstBox);
     EXPECT_TRUE(IsSounding("grenade_fuse"));
     ThrowingObjMgr::Instance().RecycleAll();
@@ -148,13 +148,14 @@ TEST_F(ProjectilesTest, AGrenadeTakenBackFallsSilentAndNeverBlows)
 TEST_F(ProjectilesTest, AMissingTemplateOrEffectIsLoggedAndSkipped)
 {
     AddResource("Prefabs/Bullet/Bullet_Gun.json", "{}");
-    const Dummy& dummy = Stand({3, 1}, {1, 2});
+    const Scarecrow& dummy = Stand({3, 1}, {1, 2});
     Mount(kMachineGun);
     StepSeconds(1);
     EXPECT_TRUE(dummy.hits.empty());
     EXPECT_NE(BulletMgr::Instance().GetBullet("Bullet_Shell"), nullptr);
     ParticleManager::PlayAt("Nothing", {});
-    EXPECT_EQ(Log::Errors(), (std::vector<std::string>{"找不到子弹Bullet_Gun", "没有Nothing此粒子或者没有SimpleParticle脚本"}));
+    EXPECT_EQ(Log::Errors(), (std::vector<std::string>{"找不到子弹Bullet_Gun",
+                                                       "没有Nothing此粒子或者没有SimpleParticle脚本"}));
     Log::ClearErrors();
 }
 

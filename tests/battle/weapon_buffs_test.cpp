@@ -46,7 +46,7 @@ TEST_F(WeaponBuffsTest, EveryBuffChangesItsWeaponAndLeavesNoTrace)
 
 TEST_F(WeaponBuffsTest, ARunStartsWithExactlyTheChosenShotRate)
 {
-    Dummy& wall = Stand({1.7f, 2}, {1, 4});
+    Scarecrow& wall = Stand({1.7f, 2}, {1, 4});
     WeaponBase& gun = Mount(kMachineGun);
     const auto shotsWith = [&](const std::vector<int>& buffs) {
         gun.Stop();
@@ -82,7 +82,8 @@ TEST_F(WeaponBuffsTest, HitBuffsReachARealMonster)
     MonsterBase& monster = *MonsterMgr::Instance().GetMonster("Shellback");
     monster.node->SetPosition({30, 1});
     monster.life = monster.maxLife = 10000;
-    WeaponBase& launcher = Mount(kRocket, {BuffOf(kRocket, "WBuff_ATKAddBuff"), BuffOf(kRocket, "WBuff_ATK_Knockback")});
+    WeaponBase& launcher =
+        Mount(kRocket, {BuffOf(kRocket, "WBuff_ATKAddBuff"), BuffOf(kRocket, "WBuff_ATK_Knockback")});
     HitOften(launcher, Stand({40, 1}));
     HitOften(launcher, monster);
     Step(2);
@@ -99,5 +100,6 @@ TEST_F(WeaponBuffsTest, AHitBuffWhoseMonsterBuffHasNoPoolIsSkipped)
     MonsterBase& monster = *MonsterMgr::Instance().GetMonster("Imp");
     HitOften(Mount(kRocket, {BuffOf(kRocket, "WBuff_ATKAddBuff")}), monster);
     EXPECT_EQ(monster.buffHandler->count(), 0);
-    EXPECT_TRUE(std::ranges::any_of(logLines, [](const std::string& line) { return line.ends_with("Buff不存在1"); }));
+    EXPECT_TRUE(
+        std::ranges::any_of(logLines, [](const std::string& line) { return line.ends_with("Buff不存在1"); }));
 }

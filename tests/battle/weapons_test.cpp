@@ -1,8 +1,8 @@
+#include "battle/monsters/monster_mgr.h"
 #include "battle/weapons/chainsaw.h"
 #include "battle/weapons/guns/shoot_gun.h"
 #include "battle/weapons/guns/sweeping_gun.h"
 #include "battle/weapons/weapon_target_finder.h"
-#include "battle/monsters/monster_mgr.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/draw/camera.h"
 #include "firing_range.h"
@@ -15,14 +15,17 @@ struct WeaponsTest : FiringRange {
         return static_cast<ShootGun&>(Mount("Prefabs/PlayerWeapons/RiderGun", data, kFirstBox));
     }
 
-    static bool IsOutlined(const WeaponBase& weapon) { return weapon.node->GetInTree<Renderer>()->material.outline; }
+    static bool IsOutlined(const WeaponBase& weapon)
+    {
+        return weapon.node->GetInTree<Renderer>()->material.outline;
+    }
 };
 
 TEST_F(WeaponsTest, EveryWeaponHitsWithItsAttackAndItsSkill)
 {
     for (const cfg::WeaponData& row : DesignTables().LB_WeaponConfig.DataList()) {
         SCOPED_TRACE(row.Name);
-        Dummy& dummy = Stand({3.2f, 1}, {1.4f, 2});
+        Scarecrow& dummy = Stand({3.2f, 1}, {1.4f, 2});
         WeaponBase& weapon = Mount(row.Id);
         StepSeconds(3);
         ASSERT_FALSE(dummy.hits.empty());
@@ -65,7 +68,7 @@ TEST_F(WeaponsTest, AGunFiresInBursts)
     data.shootSpeed = 2;
     data.shootDuration = 1.25f;
     data.shootCooldown = 2;
-    const Dummy& wall = Stand({1.7f, 2}, {1, 4});
+    const Scarecrow& wall = Stand({1.7f, 2}, {1, 4});
     auto& gun = static_cast<GunBasic&>(Mount("Prefabs/Weapons/MachineGun", data, kFirstBox));
     StepSeconds(0.45f);
     EXPECT_EQ(wall.hits.size(), 0u);
@@ -85,8 +88,8 @@ TEST_F(WeaponsTest, TheFinderTakesTheNearestFoeInView)
     Step(3);
     EXPECT_FALSE(finder.target);
 
-    Dummy& far = Stand({7, 0.5f});
-    Dummy& near = Stand({4, 0.5f});
+    Scarecrow& far = Stand({7, 0.5f});
+    Scarecrow& near = Stand({4, 0.5f});
     Step(3);
     EXPECT_EQ(finder.target.Get(), &near);
     near.Kill();
@@ -100,7 +103,7 @@ TEST_F(WeaponsTest, TheFinderTakesTheNearestFoeInView)
 TEST_F(WeaponsTest, TheRiderPrefersAStronghold)
 {
     const WeaponTargetFinder& finder = *MountRiderGun().targetFinder;
-    Dummy& monster = Stand({3, 0.5f});
+    Scarecrow& monster = Stand({3, 0.5f});
     Step(3);
     EXPECT_EQ(finder.target.Get(), &monster);
 
@@ -149,7 +152,7 @@ TEST_F(WeaponsTest, ASweepStartsOnTheGroundAndEndsByItself)
 
 TEST_F(WeaponsTest, AStoppedWeaponIgnoresItsSkill)
 {
-    const Dummy& dummy = Stand({3.2f, 1}, {1.4f, 2});
+    const Scarecrow& dummy = Stand({3.2f, 1}, {1.4f, 2});
     for (const int id : {kMachineGun, kFlamethrower, kChainsaw}) {
         WeaponBase& weapon = Mount(id);
         weapon.Stop();
@@ -165,7 +168,7 @@ TEST_F(WeaponsTest, AStoppedWeaponIgnoresItsSkill)
 
 TEST_F(WeaponsTest, StoppingAFlamethrowerEndsItsZoneAndItsSound)
 {
-    const Dummy& dummy = Stand({3.2f, 1}, {1.4f, 2});
+    const Scarecrow& dummy = Stand({3.2f, 1}, {1.4f, 2});
     WeaponBase& weapon = Mount(kFlamethrower);
     weapon.UseSkill();
     StepSeconds(0.5f);
@@ -199,8 +202,8 @@ TEST_F(WeaponsTest, TheChainsawThrowsItsBladesUntilItIsStopped)
 
 TEST_F(WeaponsTest, TheChainsawCutsOnlyMonstersOnceABeat)
 {
-    const Dummy& monster = Stand({2.6f, 0.5f});
-    Dummy& neutral = Stand({1.6f, 2});
+    const Scarecrow& monster = Stand({2.6f, 0.5f});
+    Scarecrow& neutral = Stand({1.6f, 2});
     neutral.side = HurtEnum::Everything;
     Mount(kChainsaw);
     StepSeconds(2.05f);
@@ -213,7 +216,8 @@ TEST_F(WeaponsTest, StagesOutOfRangeStillHaveALook)
     WeaponBase& gun = Mount(kMachineGun);
     WeaponBase& rocket = Mount(kRocket);
     auto& saw = static_cast<Chainsaw&>(Mount(kChainsaw));
-    const std::tuple<int, const char*, const char*> cases[] = {{0, "stage1", "r5"}, {3, "stage3", "r3"}, {7, "stage5", "r5"}};
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {0, "stage1", "r5"}, {3, "stage3", "r3"}, {7, "stage5", "r5"}};
     for (const auto& [stage, skin, rocketSkin] : cases) {
         for (WeaponBase* weapon : std::initializer_list<WeaponBase*>{&gun, &rocket, &saw})
             weapon->SetData(DataOf(weapon->id, 1, stage));

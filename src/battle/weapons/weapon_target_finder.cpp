@@ -11,7 +11,7 @@ namespace {
 
 bool IsStronghold(const IHurt& target)
 {
-    return target.GetHurtTrans()->Get<WaveStronghold>() != nullptr;
+    return target.GetHurtTrans()->GetInParents<WaveStronghold>() != nullptr;
 }
 
 } // namespace
