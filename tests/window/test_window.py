@@ -14,6 +14,7 @@ from PIL import Image, ImageChops, ImageStat
 BIN = Path(os.environ["STACKWAGON_BIN"])
 PATIENCE = 120  # seconds; only a test that fails waits this long
 THUMBNAIL = (27, 48)
+GAME_WINDOW = ("--onlyvisible", "--name", "^Stackwagon$")
 
 
 def looks_like(picture, reference):
@@ -52,15 +53,20 @@ class Display:
         return subprocess.run(["xdotool", *map(str, arguments)], env=environment, capture_output=True, text=True).stdout
 
     def game_window(self):
-        return self.xdotool("search", "--onlyvisible", "--name", "^Stackwagon$").strip()
+        return self.xdotool("search", *GAME_WINDOW).strip()
 
     def picture(self):
-        """What is on the display, without the black around it. The framebuffer is an XWD file."""
+        """The game's window, or None before it opens. The framebuffer is an XWD file."""
+        geometry = self.xdotool("search", *GAME_WINDOW, "getwindowgeometry", "--shell").split()
+        if not geometry:
+            return None
+        values = dict(line.split("=") for line in geometry)
+        x, y, width, height = (int(values[name]) for name in ("X", "Y", "WIDTH", "HEIGHT"))
         dump = self.framebuffer.read_bytes()
         header = struct.unpack(">20I", dump[:80])
         header_size, size, stride, colours = header[0], header[4:6], header[12], header[19]
         screen = Image.frombytes("RGB", size, dump[header_size + 12 * colours :], "raw", "BGRX", stride)
-        return screen.crop(screen.getbbox())
+        return screen.crop((x, y, x + width, y + height))
 
     def press_close_button(self, window):
         """Sends what a window manager would."""
@@ -97,13 +103,13 @@ class WindowTest(unittest.TestCase):
 
     def wait_to_see(self, reference, game):
         deadline = time.monotonic() + PATIENCE
-        while not looks_like(self.display.picture(), reference):
+        while not ((picture := self.display.picture()) and looks_like(picture, reference)):
             self.assertIsNone(game.poll(), "the game ended")
             self.assertLess(time.monotonic(), deadline, "the picture never appeared")
             time.sleep(0.02)
 
     def test_loads_and_closes_cleanly_with_and_without_audio(self):
-        loading, menu = self.playtest_picture("step 10"), self.playtest_picture("boot")
+        loading, menu = self.playtest_picture("step 10"), self.playtest_picture("boot\nstep 120")
         self.assertFalse(looks_like(loading, menu))
         display = self.open_display()
         for driver in ("dummy", "none"):
