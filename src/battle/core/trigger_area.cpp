@@ -8,3 +8,9 @@ void TriggerArea::Describe(Fields& fields)
 {
     fields.Own("trigger", trigger);
 }
+
+const std::vector<Collider*>& TriggerArea::collider2Ds()
+{
+    trigger->FindOverlaps(found);
+    return found;
+}

@@ -2,13 +2,16 @@
 
 #include "engine/physics/collider.h"
 
-/// A probe: tells what stood in its trigger in the last physics step.
+/// A probe: tells what the last physics step left in its trigger. It looks only when asked, because a pile
+/// of walkers has hundreds of probes and reads about a third of them.
 class TriggerArea final : public Component {
 public:
-    const std::vector<Collider*>& collider2Ds() const { return trigger->Overlaps(); }
+    /// Good until the next call.
+    const std::vector<Collider*>& collider2Ds();
 
     void Describe(Fields& fields) override;
 
 private:
     Ref<Collider> trigger;
+    std::vector<Collider*> found;
 };

@@ -12,9 +12,11 @@ constexpr float kLongestClimbSeconds = 1;
 constexpr Vector2 kPressForce{-5, -5};
 constexpr float kPushForce = 50;
 constexpr float kPushGrowth = 1.001f;
+/// In a jam the push grows for ever; beyond this it would fire a monster down the road once the jam breaks.
+constexpr float kStrongestPush = 6;
 
 /// A probe never reports its own body, so this is always another monster.
-bool HoldsMonster(const TriggerArea& probe)
+bool HoldsMonster(TriggerArea& probe)
 {
     const auto& colliders = probe.collider2Ds();
     return std::any_of(colliders.begin(), colliders.end(),
@@ -113,7 +115,7 @@ void Monster_Basic_Walk::PushThoseBelow()
             continue;
         user->m_rigidbody2D->AddForce(kPressForce);
         collider->Body()->AddForce({pushTime * kPushForce, 0});
-        pushTime = (pushTime + user->downSpeed) * kPushGrowth;
+        pushTime = std::min((pushTime + user->downSpeed) * kPushGrowth, kStrongestPush);
         isPush = true;
     }
     if (!isPush)

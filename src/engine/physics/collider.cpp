@@ -25,20 +25,21 @@ void Collider::Describe(Fields& fields)
     fields("offset", offset);
     fields("isTrigger", isTrigger);
     fields("sees", sees);
+    fields("isProbe", isProbe);
     fields("friction", friction);
     fields("bounce", bounce);
 }
 
 void Collider::Enabled()
 {
-    if (isTrigger)
+    if (isTrigger && !isProbe)
         PhysicsWorld::Get().AddTrigger(*this);
     FindOwner();
 }
 
 void Collider::Disabled()
 {
-    if (isTrigger)
+    if (isTrigger && !isProbe)
         PhysicsWorld::Get().RemoveTrigger(*this);
     DropFixture();
     PhysicsWorld::Get().Separate(*this);
@@ -59,6 +60,16 @@ void Collider::LayerChanged()
 {
     if (fixture)
         fixture->SetFilterData(FilterFor(node->Layer()));
+}
+
+void Collider::FindOverlaps(std::vector<Collider*>& found) const
+{
+    found.clear();
+    const LayerMask mask = sees.value_or(Layers::CollidingWith(node->Layer()));
+    ForEachOverlap(PhysicsWorld::Get().Synced(), Shape(WorldPlace()), mask, [&](Collider& other) {
+        if (!owner || other.Body() != Body())
+            found.push_back(&other);
+    });
 }
 
 void Collider::FindOwner()

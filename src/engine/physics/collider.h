@@ -24,6 +24,8 @@ public:
     bool isTrigger = false;
     /// The layers that a trigger reports; by default those that its own collides with.
     std::optional<LayerMask> sees;
+    /// A trigger that reports nothing and costs nothing until FindOverlaps asks it.
+    bool isProbe = false;
     float friction = 0.4f;
     float bounce = 0;
 
@@ -32,6 +34,8 @@ public:
     RigidBody* Body() const { return owner; }
     /// What a trigger overlapped in the last step, less what has been disabled since.
     const std::vector<Collider*>& Overlaps() const { return overlaps; }
+    /// Fills `found` anew with what a trigger overlaps right now.
+    void FindOverlaps(std::vector<Collider*>& found) const;
 
     void Describe(Fields& fields) override;
 

@@ -116,20 +116,15 @@ void PhysicsWorld::UpdateOverlaps(Collider& trigger)
     for (Collider* other : trigger.overlaps)
         other->mark = wasInside;
 
-    found.clear();
-    const RigidBody* ownBody = trigger.Body();
-    const LayerMask mask = trigger.sees.value_or(Layers::CollidingWith(trigger.node->Layer()));
-    ForEachOverlap(*world, trigger.Shape(trigger.WorldPlace()), mask, [&](Collider& other) {
-        if (ownBody && other.Body() == ownBody)
-            return;
-        if (other.mark != wasInside) {
-            other.watchers.push_back(&trigger);
-            reports.push_back({&trigger, &other, &Component::TriggerEntered});
+    trigger.FindOverlaps(found);
+    for (Collider* other : found) {
+        if (other->mark != wasInside) {
+            other->watchers.push_back(&trigger);
+            reports.push_back({&trigger, other, &Component::TriggerEntered});
         }
-        other.mark = isInside;
-        found.push_back(&other);
-        reports.push_back({&trigger, &other, &Component::TriggerStayed});
-    });
+        other->mark = isInside;
+        reports.push_back({&trigger, other, &Component::TriggerStayed});
+    }
 
     for (Collider* other : trigger.overlaps) {
         if (other->mark != isInside) {
