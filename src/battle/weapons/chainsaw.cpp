@@ -19,6 +19,8 @@ void Chainsaw::OnWeaponInit()
     targetFinder->Run();
     targetFinder->SetData(targetEnum);
     triggerCollider->m_collider->sees = triggerLayerMask;
+    // It reports only what enters, so it must be shut before the first beat opens it.
+    triggerCollider->m_collider->SetEnabled(false);
     triggerCollider->endTrigger.Add({this, &Chainsaw::Cut});
     stopWatch.onFinish = {this, &Chainsaw::Beat};
     for (const Ref<Node>& skin : skins)
