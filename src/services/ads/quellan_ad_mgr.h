@@ -27,6 +27,7 @@ public:
     void RegisterInterstitialCallBack(Callback<bool> callback) { interstitialFinished = std::move(callback); }
 
 private:
+    void OnInit() override {}
     void OnVideoFinished(bool success) override;
     void OnInterstitialFinished(bool success) override;
     void OnBannerClosed() override { OnBanerClosed(); }
