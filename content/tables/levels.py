@@ -101,7 +101,7 @@ def level_row(level, waves):
         "mul_Life": round(grow(LIFE, LIFE_GROWTH, level - 1) - 1, 1),
         "mul_Attack": round(grow(ATTACK, ATTACK_GROWTH, level - 1) - 1, 1),
         "mul_gold": round(grow(GOLD, GOLD_GROWTH, level - 1) - 1),
-        "Tile_1": f"level_{level}", "Tile_2": "", "audio_BGM": "",
+        "Tile_1": f"level_{level}", "Tile_2": f"level_{level}_motto", "audio_BGM": "",
     }
 
 

@@ -1,5 +1,6 @@
 #include "battle/battle_run.h"
 #include "battle/car/map_parallax.h"
+#include "battle/hud/panel_game_fail.h"
 #include "battle/weapons/weapon_base.h"
 
 namespace {
@@ -53,7 +54,7 @@ TEST_F(WagonTest, AnUndefendedRunEndsWithNoBoxAndWithAFullStack)
         for (int i = 0; i < boxes; ++i)
             AddBoxes({kNoWeapon});
         StartUnarmed();
-        EXPECT_TRUE(StepUntil(240, [] { return Find("Panel_GameFail") || Find("btn_Close"); })) << boxes;
+        EXPECT_TRUE(StepUntil(240, [] { return Panel_GameFailHelper::IsShown(); })) << boxes;
     }
 }
 

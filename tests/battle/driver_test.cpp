@@ -1,5 +1,6 @@
 #include "battle/battle_run.h"
 #include "battle/hud/energy_button.h"
+#include "battle/hud/game_progress_bar.h"
 #include "battle/hud/panel_game_fail.h"
 #include "battle/hud/panel_game_win.h"
 #include "battle/weapons/weapon_base.h"
@@ -30,6 +31,36 @@ TEST_F(DriverTest, StrongholdDamageIsCarriedTowardsTheNextCoin)
     }
     StepSeconds(2.5f);
     EXPECT_EQ(TextOf("txt_GoldNum"), "4");
+}
+
+TEST_F(DriverTest, CoinsThatLandOutOfOrderLeaveTheNewestTotal)
+{
+    Open();
+    Start();
+    (*MainGameLogic::onGamingGetGold)(10, 10, {});
+    (*MainGameLogic::onGamingGetGold)(1, 11, {});
+    StepSeconds(1.5f);
+    EXPECT_EQ(TextOf("txt_GoldNum"), "11");
+}
+
+TEST_F(DriverTest, TheTitleAndTheWaveBarShowTheLevel)
+{
+    Pin("lb_levelconfig", 1, R"({"Tile_1": "Collect"})");
+    Open();
+    PopupHelper::Show(LevelEnum::Common);
+    EXPECT_EQ(TextOf("CommonTitle1_Txt"), "1:Collect");
+
+    Start();
+    GameProgressBar& bar = *Find("gameProgressBar")->Get<GameProgressBar>();
+    bar.SetData(5, {2, 4});
+    bar.GoNextBar();
+    bar.GoNextBar();
+    std::string chests;
+    for (const Node* segment : Find("trans_Parent_Bars")->Children()) {
+        const auto shows = [&](const char* name) { return segment->FindDescendant(name)->IsActive(); };
+        chests += shows("obj_BoxOpen") ? 'o' : shows("obj_BoxClose") ? 'c' : '-';
+    }
+    EXPECT_EQ(chests, "-o-c-");
 }
 
 TEST_F(DriverTest, KillGoldGrowsInWholeStepsWithTheLoop)

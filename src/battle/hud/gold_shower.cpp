@@ -15,6 +15,7 @@ void GoldShower::Describe(Fields& fields)
 
 void GoldShower::SetNum(int num)
 {
+    shown = num;
     txt_GoldNum->SetText(std::to_string(num));
     DoScaleAnime();
 }

@@ -8,6 +8,7 @@ class Text;
 /// The run's gold counter.
 class GoldShower final : public Component {
 public:
+    int GetNum() const { return shown; }
     void SetNum(int num);
     void DoScaleAnime();
     /// Where flying coins land.
@@ -19,4 +20,5 @@ private:
     Ref<Node> trans_Gold;
     Ref<Text> txt_GoldNum;
     float scaleAniTime = 0.5f;
+    int shown = 0;
 };

@@ -120,7 +120,8 @@ void Panel_MainGame_Level::FlyCoins(int get, int all, Vector2 pos)
 {
     if (!node->IsActive())
         return;
-    const Callback<> showTotal{this, [this, all] { goldShower->SetNum(all); }};
+    // A long string of coins may land after a later, shorter one, and must not turn the counter back.
+    const Callback<> showTotal{this, [this, all] { goldShower->SetNum(std::max(all, goldShower->GetNum())); }};
     ItemFlightAniManager::Instance().DdTokenFlightAni(get, kCoinFlightSeconds, UIManager::Instance().TranslatePoint(pos),
         goldShower->GetGoldImgPos(), node, true, nullptr, showTotal, nullptr, true);
 }
