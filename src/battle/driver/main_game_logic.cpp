@@ -105,9 +105,24 @@ Vector2 MainGameLogic::carPos() const
     return car->node->Position();
 }
 
+const cfg::LB_WeaponConfig& MainGameLogic::lb_WeaponConfig()
+{
+    return DesignTables().LB_WeaponConfig;
+}
+
+const cfg::LB_WeaponSkillConfig& MainGameLogic::lb_WeaponSkillConfig()
+{
+    return DesignTables().LB_WeaponSkillConfig;
+}
+
+const cfg::LB_LevelConfig& MainGameLogic::lb_LevelConfig()
+{
+    return DesignTables().LB_LevelConfig;
+}
+
 const cfg::LevelData& MainGameLogic::LevelRow() const
 {
-    return DesignTables().LB_LevelConfig.Get(levelClassData->GetLoopLevelId());
+    return lb_LevelConfig().Get(levelClassData->GetLoopLevelId());
 }
 
 void MainGameLogic::LoadData()
@@ -198,7 +213,7 @@ PanelMainGameLevelData::Skills MainGameLogic::ListSkills() const
         if (!weapon || !box->boxHurt->isAlive)
             continue;
         const int id = weapon->id;
-        const auto* row = DesignTables().LB_WeaponSkillConfig.GetById(weapon->weaponData->SkillDataId);
+        const auto* row = lb_WeaponSkillConfig().GetById(lb_WeaponConfig().Get(id).SkillDataId);
         if (!row || std::any_of(skills.begin(), skills.end(), [id](auto& skill) { return skill.weaponID == id; }))
             continue;
         skills.push_back({

@@ -19,7 +19,13 @@ struct Damage;
 
 namespace cfg {
 struct LevelData;
-}
+struct WeaponData;
+struct WeaponSkillData;
+template<class Row>
+class ListTable;
+template<class Row>
+class MapTable;
+} // namespace cfg
 
 /// Owns a run, from loading it to its one result and the way back to the menu.
 class MainGameLogic final : public Component {
@@ -54,6 +60,9 @@ public:
     Vector2 carPos() const;
     /// Null until a mode is selected.
     LevelClassData* GetLevelClassData() const { return levelClassData; }
+    static const cfg::MapTable<cfg::WeaponData>& lb_WeaponConfig();
+    static const cfg::ListTable<cfg::WeaponSkillData>& lb_WeaponSkillConfig();
+    static const cfg::MapTable<cfg::LevelData>& lb_LevelConfig();
 
     void Describe(Fields& fields) override;
 
