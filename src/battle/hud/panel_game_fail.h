@@ -9,7 +9,7 @@ public:
 
 private:
     void OnClickCollider(Node& button) override;
-    void OnVideoEnd(bool isWatched);
+    void BankDouble();
     void Bank(int amount);
 };
 
@@ -17,6 +17,7 @@ private:
 struct Panel_GameFailHelper : WindowOpener<Panel_GameFail> {
     static void Show(int goldNum, bool isPassAnyStronghold, Callback<> onClose)
     {
-        Open(ResultWindow::MakeShowData(goldNum, std::move(onClose)).Add("isPassAnyStronghold", isPassAnyStronghold));
+        Open(ResultWindow::MakeShowData(goldNum, std::move(onClose))
+                 .Add("isPassAnyStronghold", isPassAnyStronghold));
     }
 };

@@ -16,7 +16,7 @@
 #include "framework/core/game_input_mgr.h"
 #include "framework/core/utils.h"
 #include "framework/widgets/item_flight_ani_manager.h"
-#include "framework/widgets/notice_helper.h"
+#include "framework/widgets/rewarded_video.h"
 
 REGISTER_COMPONENT(Panel_MainGame_Level);
 
@@ -113,7 +113,9 @@ void Panel_MainGame_Level::ShowDamageText(std::string_view s, Vector2 pos)
         const float height = animationCurConfig->cycle_Simple.Evaluate(progress) * DamageTextJump;
         text->node->SetLocalPosition(start + Vector2{0, height});
     };
-    Tween::Float(text, 0, 1, kDamageTextSeconds, hop).OnComplete([this, text] { damageTextPool->RecycleObj(text); });
+    Tween::Float(text, 0, 1, kDamageTextSeconds, hop).OnComplete([this, text] {
+        damageTextPool->RecycleObj(text);
+    });
 }
 
 void Panel_MainGame_Level::FlyCoins(int get, int all, Vector2 pos)
@@ -121,27 +123,27 @@ void Panel_MainGame_Level::FlyCoins(int get, int all, Vector2 pos)
     if (!node->IsActive())
         return;
     // A long string of coins may land after a later, shorter one, and must not turn the counter back.
-    const Callback<> showTotal{this, [this, all] { goldShower->SetNum(std::max(all, goldShower->GetNum())); }};
-    ItemFlightAniManager::Instance().DdTokenFlightAni(get, kCoinFlightSeconds, UIManager::Instance().TranslatePoint(pos),
-        goldShower->GetGoldImgPos(), node, true, nullptr, showTotal, nullptr, true);
+    const Callback<> showTotal{this,
+                               [this, all] { goldShower->SetNum(std::max(all, goldShower->GetNum())); }};
+    ItemFlightAniManager::Instance().DdTokenFlightAni(
+        get, kCoinFlightSeconds, UIManager::Instance().TranslatePoint(pos), goldShower->GetGoldImgPos(), node,
+        true, nullptr, showTotal, nullptr, true);
 }
 
 void Panel_MainGame_Level::OnClickBtn_AD_BuyEnergy()
 {
-    NoticeHelper::ShowAdNotReady();
-    QuellanDebug::LogWarning("激励视频未准备好!");
+    if (!RewardedVideo::Offer({this, &Panel_MainGame_Level::GrantEnergy}))
+        QuellanDebug::LogWarning("激励视频未准备好!");
 }
 
-void Panel_MainGame_Level::OnEnergyVideoEnd(bool isWatched)
+void Panel_MainGame_Level::GrantEnergy()
 {
-    if (!isWatched)
-        return QuellanDebug::Log("观看视频失败!");
     MainGameLogic::NowMainGameLogic->AddEnergy(energyGet);
     btn_AD_BuyEnergy->node->SetActive(false);
-    QuellanDebug::Log("观看视频成功!");
 }
 
-void PanelMainGameLevelHelper::SetSkillData(LevelEnum levelEnum, const PanelMainGameLevelData::LevelData& data)
+void PanelMainGameLevelHelper::SetSkillData(LevelEnum levelEnum,
+                                            const PanelMainGameLevelData::LevelData& data)
 {
     if (Panel_MainGame_Level* hud = Window())
         hud->SetData(levelEnum, data);

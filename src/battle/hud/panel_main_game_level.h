@@ -41,7 +41,7 @@ private:
     void OnAfterShow(const UIWindowContextData&) override;
 
     void FlyCoins(int get, int all, Vector2 pos);
-    void OnEnergyVideoEnd(bool isWatched);
+    void GrantEnergy();
 
     Ref<G_ScreenDragInput> g_ScreenDragInput;
     Ref<GoldShower> goldShower;
