@@ -9,6 +9,9 @@
 #include "engine/scene/rect_transform.h"
 #include "framework/core/resources/resource_manager.h"
 #include "framework/ui/ui_manager.h"
+#include "engine/scene/scene.h"
+#include "progression/menus/box_item_ui.h"
+#include "progression/menus/panel_box_recycle.h"
 
 REGISTER_COMPONENT(BoxContainer);
 
@@ -51,11 +54,12 @@ void BoxContainer::OnStop()
         box->Stop();
 }
 
-void BoxContainer::CreateBox(std::shared_ptr<BoxClassData> boxClassData, RectTransform*)
+void BoxContainer::CreateBox(std::shared_ptr<BoxClassData> boxClassData, RectTransform* BoxBubbleParent)
 {
+    BoxItemUI* bubble = BoxBubbleParent ? Instantiate(&*boxItemUIPrefab, BoxBubbleParent->node) : nullptr;
     BoxScene* box = gObjPool_WithPopList->GetObj();
     box->SetTransPos(Slot(boxScenes.size()));
-    box->SetData(std::move(boxClassData), nullptr);
+    box->SetData(std::move(boxClassData), bubble);
     box->ResetBoxPos();
     boxScenes.push_back(box);
     MoveUmbrella();
@@ -112,6 +116,7 @@ void BoxContainer::StartBoxMove()
     boxScenesSort = boxScenes;
     moveBoxTarget->BeginDrag();
     Car::CarInstance->BoxCamera->node->SetActive(true);
+    Panel_BoxRecycleHelper::Show(moveBoxTarget->boxClassData->GetGold());
 }
 
 void BoxContainer::MoveBox()
@@ -143,6 +148,7 @@ void BoxContainer::EndBoxMove()
     Car::CarInstance->BoxCamera->node->SetActive(false);
     DropDraggedBox();
     RefreshBoxPos();
+    Panel_BoxRecycleHelper::Hide();
     moveBoxTarget = nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 class BoxClassData;
+class BoxItemUI;
 class BoxScene;
 class RectTransform;
 
@@ -57,7 +58,7 @@ private:
 
     std::string boxLoadPath = "Prefabs/Box/Box";
     std::optional<GObjPool_WithPopList<BoxScene>> gObjPool_WithPopList;
-    Ref<Node> boxItemUIPrefab;
+    Ref<BoxItemUI> boxItemUIPrefab;
     /// The order that the drag last settled on.
     std::vector<Ref<BoxScene>> boxScenesSort;
 };

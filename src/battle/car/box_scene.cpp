@@ -10,6 +10,8 @@
 #include "framework/core/quellan_debug.h"
 #include "framework/widgets/ui_helper.h"
 #include "progression/managers/weapon_mgr.h"
+#include "engine/scene/scene.h"
+#include "progression/menus/box_item_ui.h"
 
 REGISTER_COMPONENT(BoxScene);
 
@@ -65,10 +67,15 @@ void BoxScene::LateUpdate()
     boxOutLine->SetPosition(boxObj->Position());
 }
 
-void BoxScene::SetData(std::shared_ptr<BoxClassData> data, BoxItemUI*)
+void BoxScene::SetData(std::shared_ptr<BoxClassData> data, BoxItemUI* bubble)
 {
     boxClassData = std::move(data);
+    boxItemUI = bubble;
     Refresh();
+    if (bubble) {
+ bubble->SetTarget(node, boxClassData);
+ bubble->Show();
+}
 }
 
 void BoxScene::Refresh()
@@ -139,6 +146,10 @@ void BoxScene::KqOnDesotry()
     upAnim.Kill(true);
     if (weapon)
         WeaponMgr::Instance().Recycle(std::exchange(weapon, nullptr));
+    if (boxItemUI) {
+ boxItemUI->node->SetActive(false);
+ Destroy(std::exchange(boxItemUI, nullptr)->node);
+}
     boxClassData = nullptr;
 }
 
@@ -198,6 +209,8 @@ void BoxScene::BeginDrag()
     boxObj->ForEachInTree([top](Node& part) { part.SetLayer(top); });
     RaiseOrder(1);
     ShowDragLines(true);
+    if (boxItemUI)
+        boxItemUI->Hide();
 }
 
 void BoxScene::EndDrag()
@@ -207,6 +220,8 @@ void BoxScene::EndDrag()
             part->SetLayer(layer);
     RaiseOrder(-1);
     ShowDragLines(false);
+    if (boxItemUI)
+        boxItemUI->Show();
 }
 
 void BoxScene::PlayUpAnim(BoxClassData* risen)

@@ -14,8 +14,11 @@
 #include "battle/weapons/projectiles/bullet_mgr.h"
 #include "data/save/level_mgr.h"
 #include "data/save/player_mgr.h"
-#include "progression/managers/reward_mgr.h"
 #include "progression/managers/token_mgr.h"
+#include "progression/menus/panel_menu_battle.h"
+#include "progression/menus/panel_menu_boss.h"
+#include "progression/menus/panel_reward.h"
+#include "progression/menus/panel_welcome.h"
 
 namespace {
 
@@ -55,7 +58,7 @@ void MainGameLogic::PayBossWin()
     PlayerMgr::Instance().ClearBossProcess();
     BossDamage = 0;
     TokenMgr::Instance().RemoveToken(TokenMgr::kBossKey, 1);
-    RewardMgr::Instance().Add(LevelMgr::Instance().LevelReward({LevelRow().BossRewardId}));
+    RewardHelper::ShowEquipUp(LevelMgr::Instance().LevelReward({LevelRow().BossRewardId}), {this, &MainGameLogic::ReturnFromBossWin});
 }
 
 void MainGameLogic::GameOver()
@@ -132,6 +135,9 @@ void MainGameLogic::ReturnFromFail()
 
     (*onGameFail_ReStart)();
     ClearRoad();
+    if (!IsBossMode())
+        WelcomeHelper::Show(Menu::Battle);
+    MenuBattleHelper::Show(levelEnum);
 }
 
 void MainGameLogic::ReturnFromWin()
@@ -139,6 +145,8 @@ void MainGameLogic::ReturnFromWin()
     car->boxContainer->Clear();
     (*onGameWin_ReStart)();
     ClearRoad();
+    WelcomeHelper::Show(Menu::Battle);
+    MenuBattleHelper::Show(levelEnum);
 }
 
 void MainGameLogic::ReturnFromBossWin()
@@ -147,4 +155,7 @@ void MainGameLogic::ReturnFromBossWin()
     (*onGameWin_ReStart)();
     ClearRoad();
     PopupHelper::Hide();
+    MenuBattleHelper::Hide();
+    WelcomeHelper::Show(Menu::Boss);
+    UIManager::Instance().ShowWindow<Panel_MenuBoss>();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/numbers.h"
 #include "framework/widgets/rewarded_video.h"
+#include "progression/menus/panel_menu_battle.h"
 
 REGISTER_COMPONENT(Panel_GameFail);
 
@@ -20,7 +21,8 @@ void Panel_GameFail::BankDouble()
         Bank(SaturatingMultiply(gold, 2));
 }
 
-void Panel_GameFail::Bank(int)
+void Panel_GameFail::Bank(int amount)
 {
+    MenuBattleHelper::SetGold(amount);
     Finish();
 }

@@ -10,6 +10,7 @@
 #include "progression/managers/equip_mgr.h"
 #include "progression/managers/item_mgr.h"
 #include "progression/managers/token_mgr.h"
+#include "progression/menus/panel_reward.h"
 
 #include <algorithm>
 
@@ -159,7 +160,7 @@ void RewardMgr::Add(const std::vector<ItemStruct>& items)
 
 void RewardMgr::Present(const std::vector<ItemStruct>& items)
 {
-    Add(items);
+    RewardHelper::ShowEquipUp(items, nullptr);
 }
 
 void RewardMgr::Remove(const ItemStruct& item)

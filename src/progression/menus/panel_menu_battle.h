@@ -2,7 +2,6 @@
 
 #include "data/save/save_records.h"
 #include "engine/tasks/routine.h"
-#include "engine/tasks/task.h"
 #include "framework/ui/window_opener.h"
 
 class BoxContainer;
@@ -27,7 +26,6 @@ private:
 
     void InitBox();
     void RefreshGold();
-    Task<> RunGoldADTimer();
     void GoldADTimerAction();
     void FlyGold();
     void BankGold();

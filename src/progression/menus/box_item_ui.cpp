@@ -1,0 +1,82 @@
+#include "progression/menus/box_item_ui.h"
+
+#include "data/models/level_class_data.h"
+#include "framework/core/event_dispatcher.h"
+#include "framework/ui/ui_manager.h"
+#include "progression/menus/box_up_item_ui.h"
+#include "progression/menus/weapon_buy_item_ui.h"
+#include "progression/menus/weapon_up_item_ui.h"
+
+REGISTER_COMPONENT(BoxItemUI);
+
+void BoxItemUI::Describe(Fields& fields)
+{
+    fields.Child("BoxInfo", BoxInfo);
+    fields.Child("boxUpItemUI", boxUpItemUI, "BoxUpItemUI");
+    fields.Child("WeaponBuyGrid", WeaponBuyGrid);
+    fields.Child("weaponUpItemUI", weaponUpItemUI, "WeaponUpItemUI");
+    fields("weaponBuyItemUIs", weaponBuyItemUIs);
+}
+
+void BoxItemUI::SetTarget(Node* box, std::shared_ptr<BoxClassData> data)
+{
+    target = box;
+    boxClassData = std::move(data);
+    if (!uiParent)
+        uiParent = node->Parent();
+    // At once, or a new bubble would be drawn blank for a frame.
+    Refresh();
+}
+
+void BoxItemUI::Show()
+{
+    BoxInfo->SetActive(true);
+    Follow();
+}
+
+void BoxItemUI::Hide()
+{
+    BoxInfo->SetActive(false);
+}
+
+void BoxItemUI::Enabled()
+{
+    EventDispatcher::Instance().AddEvent(EventNameDataBase::RefreshGold, {this, &BoxItemUI::SetRefresh});
+    Refresh();
+}
+
+void BoxItemUI::Disabled()
+{
+    EventDispatcher::Instance().RemoveEvent(EventNameDataBase::RefreshGold, {this, &BoxItemUI::SetRefresh});
+}
+
+void BoxItemUI::Update()
+{
+    if (refresh)
+        Refresh();
+    Follow();
+}
+
+void BoxItemUI::Follow()
+{
+    if (target)
+        node->SetLocalPosition(UIManager::ConvertWorldPosToUIPos(target->Position(), uiParent));
+}
+
+void BoxItemUI::Refresh()
+{
+    refresh = false;
+    if (!boxClassData || !boxClassData->levelClassData)
+        return;
+    boxUpItemUI->SetData(boxClassData);
+
+    const bool isArmed = boxClassData->IsWeapon();
+    if (isArmed) {
+        weaponUpItemUI->SetData(boxClassData->weaponClassData);
+    } else {
+        for (size_t i = 0; i < weaponBuyItemUIs.size(); ++i)
+            weaponBuyItemUIs[i]->SetData(boxClassData->levelClassData->weaponRange.at(i), boxClassData);
+    }
+    weaponUpItemUI->node->SetActive(isArmed);
+    WeaponBuyGrid->SetActive(!isArmed);
+}

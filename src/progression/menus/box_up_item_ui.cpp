@@ -1,0 +1,42 @@
+#include "progression/menus/box_up_item_ui.h"
+
+#include "data/models/level_class_data.h"
+#include "engine/scene/fields.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "framework/widgets/kq_tool.h"
+
+REGISTER_COMPONENT(BoxUpItemUI);
+
+void BoxUpItemUI::Describe(Fields& fields)
+{
+    fields.Child("BoxInfoImg", BoxInfoImg);
+    fields.Child("BoxLvTxt", BoxLvTxt);
+    fields.Child("BoxHpTxt", BoxHpTxt);
+    fields.Child("PriceTxt", PriceTxt);
+}
+
+void BoxUpItemUI::Started()
+{
+    BoxInfoImg->onClick.Add({this, &BoxUpItemUI::Up});
+}
+
+void BoxUpItemUI::SetData(std::shared_ptr<BoxClassData> data)
+{
+    boxClassData = std::move(data);
+    Refresh();
+}
+
+void BoxUpItemUI::Refresh()
+{
+    const BoxClassData& box = *boxClassData;
+    BoxLvTxt->SetText("Lv." + std::to_string(box.lv));
+    BoxHpTxt->SetText(KqTool::NumToStringK(box.hp));
+    PriceTxt->SetText(box.IsBoxMax() ? "MAX" : KqTool::NumToStringK(box.GetNextGold()));
+    SetGray(!box.IsBoxMax() && !box.IsUpBox());
+}
+
+void BoxUpItemUI::Up()
+{
+    boxClassData->levelClassData->UpBox(*boxClassData);
+}

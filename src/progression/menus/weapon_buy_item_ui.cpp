@@ -1,0 +1,45 @@
+#include "progression/menus/weapon_buy_item_ui.h"
+
+#include "data/models/level_class_data.h"
+#include "data/tables/table_config_ctr.h"
+#include "engine/scene/fields.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/widgets/kq_tool.h"
+#include "framework/widgets/ui_helper.h"
+
+REGISTER_COMPONENT(WeaponBuyItemUI);
+
+void WeaponBuyItemUI::Describe(Fields& fields)
+{
+    fields.Child("Btn", Btn);
+    fields.Child("Price", Price);
+    fields.Child("Icon", Icon);
+}
+
+void WeaponBuyItemUI::Started()
+{
+    Btn->onClick.Add({this, &WeaponBuyItemUI::Buy});
+}
+
+void WeaponBuyItemUI::SetData(int weaponId, std::shared_ptr<BoxClassData> data)
+{
+    boxClassData = std::move(data);
+    weaponData = &DesignTables().LB_WeaponConfig[weaponId];
+    Price->SetText(KqTool::NumToStringK(weaponData->Price));
+    Icon->sprite = UIHelper::GetSprite("Main", "weapon_" + std::to_string(weaponId));
+    Icon->SetNativeSize();
+    Refresh();
+}
+
+void WeaponBuyItemUI::Refresh()
+{
+    if (!boxClassData->IsWeapon())
+        SetGray(!boxClassData->levelClassData->IsUseGold(weaponData->Price));
+}
+
+void WeaponBuyItemUI::Buy()
+{
+    boxClassData->BuyBoxWeapon(*weaponData);
+}

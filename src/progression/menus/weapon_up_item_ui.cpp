@@ -1,0 +1,101 @@
+#include "progression/menus/weapon_up_item_ui.h"
+
+#include "data/models/level_class_data.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "framework/widgets/kq_tool.h"
+#include "progression/menus/panel_weapon_skill_select.h"
+
+#include <fmt/core.h>
+
+REGISTER_COMPONENT(WeaponUpItemUI);
+
+void WeaponUpItemUI::Describe(Fields& fields)
+{
+    fields.Child("UpGrid", UpGrid);
+    fields.Child("weaponLevelUp", weaponLevelUp, "WeaponLevelUp");
+    fields.Child("weaponLvBtn", weaponLvBtn, "WeaponLvBtn");
+    fields.Child("StageTxt", StageTxt);
+    fields.Child("DamageTxt", DamageTxt);
+    fields.Child("LvPriceTxt", LvPriceTxt, "PriceTxt");
+    fields.Child("MaxTxt", MaxTxt);
+    fields.Child("MaxImg", MaxImg);
+    fields.Child("weaponStageUp", weaponStageUp, "WeaponStageUp");
+    fields.Child("weaponStageBtn", weaponStageBtn, "WeaponStageBtn");
+    fields.Child("StageInfoTxt", StageInfoTxt);
+    fields.Child("StagePriceTxt", StagePriceTxt);
+    fields.Child("NewUp", NewUp);
+    fields.Child("OldUp", OldUp);
+}
+
+void WeaponUpItemUI::Started()
+{
+    weaponLvBtn->onClick.Add({this, &WeaponUpItemUI::WeaponLvBtn});
+    weaponStageBtn->onClick.Add({this, &WeaponUpItemUI::WeaponStageBtn});
+}
+
+void WeaponUpItemUI::SetData(std::shared_ptr<WeaponClassData> data)
+{
+    weaponClassData = std::move(data);
+    Refresh();
+}
+
+void WeaponUpItemUI::Refresh()
+{
+    WeaponClassData& weapon = *weaponClassData;
+    weapon.Refresh();
+    const bool isMax = weapon.IsMaxWeapon();
+    const bool isStageDue = !isMax && weapon.IsMaxLvWeapon();
+
+    for (int i = 0; Node* pip : UpGrid->Children())
+        pip->SetActive(isMax || (!isStageDue && i++ < weapon.lv));
+    weaponLevelUp->SetActive(!isStageDue);
+    weaponStageUp->SetActive(isStageDue);
+    MaxTxt->SetActive(isMax);
+    MaxImg->SetActive(!isMax && !isStageDue);
+
+    if (isStageDue)
+        ShowStageUp();
+    else
+        ShowLevelUp(isMax);
+}
+
+void WeaponUpItemUI::ShowLevelUp(bool isMax)
+{
+    const WeaponClassData& weapon = *weaponClassData;
+    StageTxt->SetText("Lv." + std::to_string(weapon.stage));
+    DamageTxt->SetText(std::to_string(weapon.attack));
+    if (!isMax)
+        LvPriceTxt->SetText(KqTool::NumToStringK(weapon.GetUpData().UpDatas));
+    SetGray(!isMax && !weapon.IsUpWeapon());
+}
+
+void WeaponUpItemUI::ShowStageUp()
+{
+    const WeaponClassData& weapon = *weaponClassData;
+    const cfg::WeaponUpData& reached = weapon.GetMaxUpData();
+    NewUp->SetActive(!weapon.IsChooseSkill());
+    OldUp->SetActive(weapon.IsChooseSkill());
+    StageInfoTxt->SetText(fmt::format("<color=#fffeff>Lv.{0} > Lv.{1}</color>", reached.Stage, reached.Stage + 1));
+    StagePriceTxt->SetText(KqTool::NumToStringK(reached.LevelMax_Ref->UpDatas));
+    SetGray(!weapon.IsUpMaxWeapon());
+}
+
+void WeaponUpItemUI::WeaponLvBtn()
+{
+    if (!weaponClassData->IsMaxWeapon())
+        weaponClassData->UpWeapon();
+}
+
+void WeaponUpItemUI::WeaponStageBtn()
+{
+    // Were the stage not to rise, the placeholder would replace the buff that the weapon has.
+    if (weaponClassData->IsMaxWeapon() || !weaponClassData->IsUpMaxWeapon())
+        return;
+    const bool hasItsBuff = weaponClassData->IsChooseSkill();
+    weaponClassData->UpMaxWeapon();
+    if (hasItsBuff)
+        return;
+    weaponClassData->levelClassData->SetWeaponBuff(*weaponClassData, WeaponBuffSaveData::kNotChosen);
+    WeaponSkillSelectHelper::Show(weaponClassData);
+}
