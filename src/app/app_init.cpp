@@ -21,6 +21,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/platform.h"
 #include "engine/tasks/routine.h"
+#include "progression/menus/panel_welcome.h"
 #include "framework/core/game_input_mgr.h"
 #include "framework/core/global_data_manager.h"
 #include "framework/core/quellan_debug.h"
@@ -129,6 +130,7 @@ Task<> AppInit::StartUp()
     loading.value = 0.8f;
 
     mainGameLogic->Init();
+    WelcomeHelper::Show(Menu::Battle);
     co_await NextFrame();
 
     PlayMenuSounds();
