@@ -178,7 +178,7 @@ void Panel_MenuBattle::OnClickCollider(Node& button)
     else if (button.name == "UpEnergyBtn")
         levelClassData->UpEnergy();
     else if (button.name == "GoldADBtn")
-        PlayRewardedVideo({this, &Panel_MenuBattle::ReceiveGoldAD});
+        RewardedVideo::Offer({this, &Panel_MenuBattle::ReceiveGoldAD});
     else if (button.name == "ReturnBtn")
         ReturnToBossTab();
 }

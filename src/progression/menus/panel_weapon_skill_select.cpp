@@ -73,7 +73,7 @@ void Panel_WeaponSkillSelect::Refresh()
 void Panel_WeaponSkillSelect::OnClickCollider(Node& button)
 {
     if (button.name == "ADBtn")
-        PlayRewardedVideo({this, &Panel_WeaponSkillSelect::Redraw});
+        RewardedVideo::Offer({this, &Panel_WeaponSkillSelect::Redraw});
 }
 
 void Panel_WeaponSkillSelect::Redraw()
