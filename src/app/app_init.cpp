@@ -21,7 +21,6 @@
 #include "engine/core/time.h"
 #include "engine/platform/platform.h"
 #include "engine/tasks/routine.h"
-#include "progression/menus/panel_welcome.h"
 #include "framework/core/game_input_mgr.h"
 #include "framework/core/global_data_manager.h"
 #include "framework/core/quellan_debug.h"
@@ -31,6 +30,7 @@
 #include "framework/ui/ui_manager.h"
 #include "framework/widgets/item_flight_ani_manager.h"
 #include "progression/managers/weapon_mgr.h"
+#include "progression/menus/panel_welcome.h"
 
 REGISTER_COMPONENT(AppInit);
 

@@ -7,9 +7,9 @@
 #include "engine/draw/camera.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/scene/scene.h"
 #include "framework/core/resources/resource_manager.h"
 #include "framework/ui/ui_manager.h"
-#include "engine/scene/scene.h"
 #include "progression/menus/box_item_ui.h"
 #include "progression/menus/panel_box_recycle.h"
 
@@ -106,7 +106,9 @@ Vector2 BoxContainer::GetTopPos() const
 {
     if (boxScenes.empty())
         return node->Position();
-    const auto isLower = [](const BoxScene* a, const BoxScene* b) { return a->node->Position().y < b->node->Position().y; };
+    const auto isLower = [](const BoxScene* a, const BoxScene* b) {
+        return a->node->Position().y < b->node->Position().y;
+    };
     const BoxScene* highest = *std::max_element(boxScenes.begin(), boxScenes.end(), isLower);
     return highest->node->Position() + Vector2{0, boxScenes.front()->GetSize().y / 2};
 }

@@ -6,11 +6,11 @@
 #include "engine/draw/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/scene.h"
 #include "framework/core/event_dispatcher.h"
 #include "framework/core/quellan_debug.h"
 #include "framework/widgets/ui_helper.h"
 #include "progression/managers/weapon_mgr.h"
-#include "engine/scene/scene.h"
 #include "progression/menus/box_item_ui.h"
 
 REGISTER_COMPONENT(BoxScene);
@@ -73,9 +73,9 @@ void BoxScene::SetData(std::shared_ptr<BoxClassData> data, BoxItemUI* bubble)
     boxItemUI = bubble;
     Refresh();
     if (bubble) {
- bubble->SetTarget(node, boxClassData);
- bubble->Show();
-}
+        bubble->SetTarget(node, boxClassData);
+        bubble->Show();
+    }
 }
 
 void BoxScene::Refresh()
@@ -147,9 +147,9 @@ void BoxScene::KqOnDesotry()
     if (weapon)
         WeaponMgr::Instance().Recycle(std::exchange(weapon, nullptr));
     if (boxItemUI) {
- boxItemUI->node->SetActive(false);
- Destroy(std::exchange(boxItemUI, nullptr)->node);
-}
+        boxItemUI->node->SetActive(false);
+        Destroy(std::exchange(boxItemUI, nullptr)->node);
+    }
     boxClassData = nullptr;
 }
 

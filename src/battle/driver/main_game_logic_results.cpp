@@ -58,7 +58,8 @@ void MainGameLogic::PayBossWin()
     PlayerMgr::Instance().ClearBossProcess();
     BossDamage = 0;
     TokenMgr::Instance().RemoveToken(TokenMgr::kBossKey, 1);
-    RewardHelper::ShowEquipUp(LevelMgr::Instance().LevelReward({LevelRow().BossRewardId}), {this, &MainGameLogic::ReturnFromBossWin});
+    RewardHelper::ShowEquipUp(LevelMgr::Instance().LevelReward({LevelRow().BossRewardId}),
+                              {this, &MainGameLogic::ReturnFromBossWin});
 }
 
 void MainGameLogic::GameOver()

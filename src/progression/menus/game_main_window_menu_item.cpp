@@ -130,7 +130,8 @@ void GameMainWindowMenuItem::SetUnlock()
 {
     const auto menu = static_cast<Menu>(index);
     const UnlockMgr& unlocks = UnlockMgr::Instance();
-    const bool isLocked = (menu == Menu::Weapon && !unlocks.IsUnlockWeapon()) || (menu == Menu::Boss && !unlocks.IsUnlockBoss());
+    const bool isLocked = (menu == Menu::Weapon && !unlocks.IsUnlockWeapon()) ||
+                          (menu == Menu::Boss && !unlocks.IsUnlockBoss());
     for (KqGray* gray : node->GetAllInTree<KqGray>())
         gray->SetUseGray(isLocked);
     btn->interactable = !isLocked;

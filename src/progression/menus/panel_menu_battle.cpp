@@ -96,7 +96,8 @@ void Panel_MenuBattle::OnAfterShow(const UIWindowContextData& data)
     MainGameLogic::NowMainGameLogic->SetShow();
     InitBox();
     RefreshGold();
-    EventDispatcher::Instance().AddEvent(EventNameDataBase::RefreshGold, {this, &Panel_MenuBattle::RefreshGold});
+    EventDispatcher::Instance().AddEvent(EventNameDataBase::RefreshGold,
+                                         {this, &Panel_MenuBattle::RefreshGold});
 
     if (*MenuBattleHelper::gold > 0)
         FlyGold();
@@ -109,7 +110,8 @@ void Panel_MenuBattle::OnAfterHide(const UIWindowContextData&)
     // A second finger can leave the screen while the first still holds a box.
     EndDrag();
     goldADTimer.Stop();
-    EventDispatcher::Instance().RemoveEvent(EventNameDataBase::RefreshGold, {this, &Panel_MenuBattle::RefreshGold});
+    EventDispatcher::Instance().RemoveEvent(EventNameDataBase::RefreshGold,
+                                            {this, &Panel_MenuBattle::RefreshGold});
     MainGameLogic::NowMainGameLogic->SetHide();
     PopupHelper::Hide();
 }
@@ -128,7 +130,8 @@ void Panel_MenuBattle::InitBox()
 void Panel_MenuBattle::RefreshGold()
 {
     if (!levelClassData)
-        return QuellanDebug::LogWarningFormat("检测{0}场景的信息", levelEnum == LevelEnum::Boss ? "Boss" : "Common");
+        return QuellanDebug::LogWarningFormat("检测{0}场景的信息",
+                                              levelEnum == LevelEnum::Boss ? "Boss" : "Common");
     const LevelClassData& level = *levelClassData;
     GoldTxt->SetText(KqTool::NumToStringK(level.GetGold()));
 
@@ -157,8 +160,9 @@ void Panel_MenuBattle::GoldADTimerAction()
 void Panel_MenuBattle::FlyGold()
 {
     UIManager::Instance().uiEventSystem()->SetEnabled(false);
-    ItemFlightAniManager::Instance().DoFlightAni(kFlyingCoins, kFlightSeconds, GoldCenter->Position(), GoldImg->Position(),
-        GoldCenter, nullptr, {this, &Panel_MenuBattle::BankGold});
+    ItemFlightAniManager::Instance().DoFlightAni(kFlyingCoins, kFlightSeconds, GoldCenter->Position(),
+                                                 GoldImg->Position(), GoldCenter, nullptr,
+                                                 {this, &Panel_MenuBattle::BankGold});
 }
 
 void Panel_MenuBattle::BankGold()

@@ -35,12 +35,14 @@ void Panel_Welcome::OnAfterShow(const UIWindowContextData&)
     if (!std::exchange(IsInitBtn, true))
         InitBtn();
     refresh = true;
-    EventDispatcher::Instance().AddEvent<std::string, int>(EventNameDataBase::RedRefresh, {this, &Panel_Welcome::OnRedRefresh});
+    EventDispatcher::Instance().AddEvent<std::string, int>(EventNameDataBase::RedRefresh,
+                                                           {this, &Panel_Welcome::OnRedRefresh});
 }
 
 void Panel_Welcome::OnAfterHide(const UIWindowContextData&)
 {
-    EventDispatcher::Instance().RemoveEvent<std::string, int>(EventNameDataBase::RedRefresh, {this, &Panel_Welcome::OnRedRefresh});
+    EventDispatcher::Instance().RemoveEvent<std::string, int>(EventNameDataBase::RedRefresh,
+                                                              {this, &Panel_Welcome::OnRedRefresh});
 }
 
 void Panel_Welcome::InitBtn()

@@ -22,7 +22,8 @@ void TokenCommon::Enabled()
 
 void TokenCommon::Disabled()
 {
-    EventDispatcher::Instance().RemoveEvent(EventNameDataBase::RefreshToken, {this, &TokenCommon::SetRefresh});
+    EventDispatcher::Instance().RemoveEvent(EventNameDataBase::RefreshToken,
+                                            {this, &TokenCommon::SetRefresh});
 }
 
 void TokenCommon::Update()

@@ -47,7 +47,7 @@ void WeaponUpItemUI::Refresh()
     const bool isMax = weapon.IsMaxWeapon();
     const bool isStageDue = !isMax && weapon.IsMaxLvWeapon();
 
-    for (int i = 0; Node* pip : UpGrid->Children())
+    for (int i = 0; Node * pip : UpGrid->Children())
         pip->SetActive(isMax || (!isStageDue && i++ < weapon.lv));
     weaponLevelUp->SetActive(!isStageDue);
     weaponStageUp->SetActive(isStageDue);
@@ -76,7 +76,8 @@ void WeaponUpItemUI::ShowStageUp()
     const cfg::WeaponUpData& reached = weapon.GetMaxUpData();
     NewUp->SetActive(!weapon.IsChooseSkill());
     OldUp->SetActive(weapon.IsChooseSkill());
-    StageInfoTxt->SetText(fmt::format("<color=#fffeff>Lv.{0} > Lv.{1}</color>", reached.Stage, reached.Stage + 1));
+    StageInfoTxt->SetText(
+        fmt::format("<color=#fffeff>Lv.{0} > Lv.{1}</color>", reached.Stage, reached.Stage + 1));
     StagePriceTxt->SetText(KqTool::NumToStringK(reached.LevelMax_Ref->UpDatas));
     SetGray(!weapon.IsUpMaxWeapon());
 }
