@@ -158,5 +158,4 @@ void MainGameLogic::ReturnFromBossWin()
     PopupHelper::Hide();
     MenuBattleHelper::Hide();
     WelcomeHelper::Show(Menu::Boss);
-    UIManager::Instance().ShowWindow<Panel_MenuBoss>();
 }

@@ -216,7 +216,6 @@ void Panel_MenuBattle::ReturnToBossTab()
 {
     Hide();
     WelcomeHelper::Show(Menu::Boss);
-    UIManager::Instance().ShowWindow<Panel_MenuBoss>();
 }
 
 void Panel_MenuBattle::OnLateUpdate()

@@ -21,6 +21,4 @@ void Panel_PopupSet::OnClickCollider(Node& button)
 {
     if (button.name == "SetBtn")
         UIManager::Instance().ShowWindow<Panel_Set>();
-    else if (button.name == "GMBtn")
-        UIManager::Instance().ShowWindow<Panel_GM>();
 }
