@@ -15,6 +15,8 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
+#include "progression/menus/panel_menu_battle.h"
+#include "progression/menus/panel_welcome.h"
 #include "support/saved_game.h"
 
 /// The whole game, with runs started straight through the battle driver. No test may log an error.
@@ -35,7 +37,8 @@ struct BattleRun : SavedGame {
         if (!device.failure.empty())
             throw std::runtime_error(device.failure);
         logic = MainGameLogic::NowMainGameLogic;
-        logic->SetData(mode);
+        MenuBattleHelper::Hide();
+        MenuBattleHelper::Show(mode);
     }
 
     void AddBoxes(std::initializer_list<int> weaponIds)
@@ -55,6 +58,8 @@ struct BattleRun : SavedGame {
     void Start()
     {
         StepSeconds(0.3f);
+        MenuBattleHelper::Hide();
+        WelcomeHelper::Hide();
         PanelMainGameLevelHelper::Show();
         if (logic->levelEnum == LevelEnum::Boss)
             PopupHelper::Show(LevelEnum::Boss);
