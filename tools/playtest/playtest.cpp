@@ -137,10 +137,15 @@ std::optional<std::string> Playtest::CommittedRecord(const std::string& key)
     return records.contains(key) ? std::optional(records.at(key)) : std::nullopt;
 }
 
+void Playtest::Draw(DrawList& picture)
+{
+    Started().Draw(picture);
+}
+
 int Playtest::Shot(const std::string& pngFile)
 {
     DrawList picture;
-    Started().Draw(picture);
+    Draw(picture);
     host->SaveShot(picture, pngFile);
     return host->Batches();
 }

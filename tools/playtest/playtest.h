@@ -7,6 +7,7 @@
 #include <memory>
 
 class App;
+class DrawList;
 class SimulatedHost;
 
 /// Plays the real game as a player does, on a simulated clock. Whatever cannot be done throws.
@@ -46,6 +47,8 @@ public:
     void SetAds(AdMode mode);
 
     std::optional<std::string> CommittedRecord(const std::string& key);
+    /// Lists what a frame would draw, without rendering it.
+    void Draw(DrawList& picture);
     /// Gives the number of batches drawn.
     int Shot(const std::string& pngFile);
     Statistics Stats() const;

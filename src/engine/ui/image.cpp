@@ -63,6 +63,12 @@ void Image::SetNativeSize()
         GetRect()->SetSize(sprite->size);
 }
 
+void Image::SetNativeSprite(const Sprite* newSprite)
+{
+    sprite = newSprite;
+    SetNativeSize();
+}
+
 void Image::Draw(DrawList& list, const Affine& localToScreen, Color tint) const
 {
     const Rect area = Area();

@@ -20,6 +20,8 @@ public:
 
     /// Gives the rectangle the sprite's size.
     void SetNativeSize();
+    /// Shows the sprite at its own size.
+    void SetNativeSprite(const Sprite* newSprite);
 
     void Draw(DrawList& list, const Affine& localToScreen, Color tint) const override;
     void Describe(Fields& fields) override;

@@ -32,7 +32,7 @@ private:
     Ref<EquipUpBase1> equipUpBase1, equipUpBase2;
     Ref<Button> MaxLvBtn, UpLvBtn;
     Ref<KqGray> MaxLvTxt, UpLvTxt;
-    Ref<Image> ValueImg, EquipBg, Icon, UpResImg;
+    Ref<Image> ValueImg, EquipBg, Icon, MaterialImg, UpResImg;
     Ref<Node> TopLevel;
     bool refresh = false;
 };

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "progression/menus/summon_offer.h"
+
+/// The shop's summon section: the summon level above the ways to draw.
+class ShopSummon final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void Started() override;
+    void Enabled() override;
+    void Disabled() override;
+    void Update() override;
+
+    void SetRefresh() { refresh = true; }
+    void RefreshLevel();
+    void OfferVideo();
+
+    SummonOffer offer;
+    Ref<Text> Lv_Txt;
+    Ref<RectTransform> Progress_Img;
+    Ref<Button> TipsBtn;
+    /// Of the full bar.
+    float progressWidth = 0;
+    bool refresh = false;
+};

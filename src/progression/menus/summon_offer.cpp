@@ -1,0 +1,77 @@
+#include "progression/menus/summon_offer.h"
+
+#include "data/localization/localization_mgr.h"
+#include "data/save/player_mgr.h"
+#include "data/tables/table_config_ctr.h"
+#include "engine/scene/fields.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "framework/widgets/kq_gray.h"
+#include "progression/managers/shop_mgr.h"
+#include "progression/managers/token_mgr.h"
+
+namespace {
+
+enum Term { kPriceOfOne, kPriceOfTen, kDrawsPerVideo, kVideosPerDay };
+
+int Get(Term term)
+{
+    return DesignTables().LB_DiscreteConfig[cfg::discrete::kSummon].Data1.at(term);
+}
+
+bool CanPay(Term price)
+{
+    return TokenMgr::Instance().IsNum(TokenMgr::kGems, Get(price));
+}
+
+} // namespace
+
+void SummonOffer::BuyOne()
+{
+    ShopMgr::Instance().SetSummon(1, Get(kPriceOfOne));
+}
+
+void SummonOffer::BuyTen()
+{
+    ShopMgr::Instance().SetSummon(10, Get(kPriceOfTen));
+}
+
+int SummonOffer::VideosLeft()
+{
+    return std::max(Get(kVideosPerDay) - PlayerMgr::Instance().GetEquipDraws(), 0);
+}
+
+void SummonOffer::RedeemVideo()
+{
+    if (VideosLeft() == 0)
+        return;
+    PlayerMgr::Instance().SetEquipDraws();
+    ShopMgr::Instance().DrawSummon(Get(kDrawsPerVideo));
+}
+
+void SummonOffer::Describe(Fields& fields)
+{
+    fields.Child("OneBtn", OneBtn);
+    fields.Child("TenBtn", TenBtn);
+    fields.Child("AdBtn", AdBtn);
+    fields.Child("OnePriceTxt", OnePriceTxt);
+    fields.Child("TenPriceTxt", TenPriceTxt);
+    fields.Child("Ad_Txt", Ad_Txt);
+    fields.Child("AdTxt", AdTxt);
+    fields.Child("TenObj", TenObj);
+    fields.Child("AdObj", AdObj);
+}
+
+void SummonOffer::Refresh() const
+{
+    OnePriceTxt->SetText(std::to_string(Get(kPriceOfOne)));
+    TenPriceTxt->SetText(std::to_string(Get(kPriceOfTen)));
+    Ad_Txt->SetText(fmt::format("{}X{}", LocalizationMgr::GetString("Roll"), Get(kDrawsPerVideo)));
+    AdTxt->SetText(fmt::format("{}/{}", VideosLeft(), Get(kVideosPerDay)));
+    OneBtn->node->Get<KqGray>()->SetUseGray(!CanPay(kPriceOfOne));
+    TenBtn->node->Get<KqGray>()->SetUseGray(!CanPay(kPriceOfTen));
+
+    const bool offersVideo = !CanPay(kPriceOfTen) && VideosLeft() > 0;
+    TenObj->SetActive(!offersVideo);
+    AdObj->SetActive(offersVideo);
+}

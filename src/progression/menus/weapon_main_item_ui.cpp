@@ -1,0 +1,109 @@
+#include "progression/menus/weapon_main_item_ui.h"
+
+#include "data/localization/localization_mgr.h"
+#include "engine/scene/fields.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/widgets/kq_gray.h"
+#include "framework/widgets/ui_helper.h"
+#include "progression/managers/weapon_mgr.h"
+#include "progression/menus/cost_line.h"
+
+REGISTER_COMPONENT(WeaponMainItemUI);
+
+namespace {
+
+const Sprite* WeaponSprite(std::string_view prefix, const WeaponMainClassData& weapon)
+{
+    return UIHelper::GetSprite("Main", fmt::format("{}{}", prefix, weapon.GetId()));
+}
+
+} // namespace
+
+void WeaponMainItemUI::Describe(Fields& fields)
+{
+    fields.Child("UnLock", UnLock);
+    fields.Child("MaxUnLock", MaxUnLock);
+    fields.Child("Lock", Lock);
+    fields.Child("Null", Null);
+    fields.Child("NameTxt", NameTxt);
+    fields.Child("LevelTxt", LevelTxt);
+    fields.Child("CurAttackTxt", CurAttackTxt);
+    fields.Child("NextAttackTxt", NextAttackTxt);
+    fields.Child("LockInfoTxt", LockInfoTxt);
+    fields.Child("MaxNameTxt", MaxNameTxt);
+    fields.Child("MaxLevelTxt", MaxLevelTxt);
+    fields.Child("MaxAttackTxt", MaxAttackTxt);
+    fields.Child("WeaponBgUp", WeaponBgUp);
+    fields.Child("WeaponUp", WeaponUp);
+    fields.Child("UnLockIcon", UnLockIcon);
+    fields.Child("MaxLockIcon", MaxLockIcon);
+    fields.Child("LockIcon", LockIcon);
+    fields.Child("UpBtn", UpBtn);
+    fields.Child("upGrid1", upGrid1, "UpGrid1");
+    fields.Child("upGrid2", upGrid2, "UpGrid2");
+}
+
+void WeaponMainItemUI::SetItemData(const WeaponMainClassData* weapon)
+{
+    if (!std::exchange(IsInit, true))
+        UpBtn->onClick.Add({this, &WeaponMainItemUI::Upgrade});
+    weaponMainClass = weapon;
+    if (!weapon)
+        return ShowOnly(Null);
+    ShowIdentity();
+    if (!weapon->IsUnlock())
+        ShowLocked();
+    else if (weapon->IsMaxLv())
+        ShowTopLevel();
+    else
+        ShowUpgradable();
+}
+
+void WeaponMainItemUI::ShowOnly(const Node* group)
+{
+    for (const Ref<Node>& each : {UnLock, MaxUnLock, Lock, Null})
+        each->SetActive(each.Get() == group);
+}
+
+void WeaponMainItemUI::ShowIdentity()
+{
+    for (const Ref<Image>& icon : {UnLockIcon, MaxLockIcon, LockIcon})
+        icon->SetNativeSprite(WeaponSprite("weapon_", *weaponMainClass));
+    for (const Ref<Text>& name : {NameTxt, MaxNameTxt})
+        name->SetText(LocalizationMgr::GetString(weaponMainClass->weaponData->Name));
+}
+
+void WeaponMainItemUI::ShowLocked()
+{
+    LockInfoTxt->SetText(LocalizationMgr::Format("Level {0} unlocked", weaponMainClass->weaponData->LvUnlock));
+    ShowOnly(Lock);
+}
+
+void WeaponMainItemUI::ShowUpgradable()
+{
+    const WeaponMainClassData& weapon = *weaponMainClass;
+    LevelTxt->SetText(fmt::format("Lv.{}", weapon.GetLv()));
+    CurAttackTxt->SetText(std::to_string(weapon.GetCurAttack()));
+    NextAttackTxt->SetText(std::to_string(weapon.GetNextAttack()));
+    upGrid1->SetItemData(weapon.weaponMainData->UpDatas.at(0));
+    upGrid2->SetItemData(weapon.weaponMainData->UpDatas.at(1));
+    WeaponBgUp->sprite = WeaponSprite("weaponbgup_", weapon);
+    WeaponUp->SetNativeSprite(WeaponSprite("weaponup_", weapon));
+    UpBtn->node->Get<KqGray>()->SetUseGray(!weapon.IsUp());
+    ShowOnly(UnLock);
+}
+
+void WeaponMainItemUI::ShowTopLevel()
+{
+    MaxLevelTxt->SetText(fmt::format("Lv.{}", weaponMainClass->GetLv()));
+    MaxAttackTxt->SetText(std::to_string(weaponMainClass->GetCurAttack()));
+    ShowOnly(MaxUnLock);
+}
+
+void WeaponMainItemUI::Upgrade()
+{
+    if (weaponMainClass)
+        WeaponMgr::Instance().UpWeapon(weaponMainClass->GetId());
+}

@@ -1,0 +1,128 @@
+#include "scenarios/menu_scenario.h"
+
+#include <fmt/core.h>
+
+namespace {
+
+struct ShopScenario : MenuScenario {
+    void OpenShop(int gems)
+    {
+        Put("tokenData", Seeded::Holdings({{kGems, gems}}));
+        Boot();
+        OpenTab("Shop");
+    }
+
+    void Watch(std::string_view button)
+    {
+        Tap(button);
+        Step(30);
+    }
+
+    static int SummonTerm(int index) { return DesignTables().LB_DiscreteConfig[cfg::discrete::kSummon].Data1.at(index); }
+    static int PriceOfOne() { return SummonTerm(0); }
+    static int PriceOfTen() { return SummonTerm(1); }
+    static int DrawsPerVideo() { return SummonTerm(2); }
+    static int VideosPerDay() { return SummonTerm(3); }
+    int ShownResults() const { return Count("Panel_SummonReward/@CommonItemUI"); }
+};
+
+} // namespace
+
+TEST_F(ShopScenario, GemVideosPayUpToTheDailyLimit)
+{
+    OpenShop(0);
+    const auto& terms = DesignTables().LB_DiscreteConfig[cfg::discrete::kGemVideo].Data1;
+    const int gems = terms[0], limit = terms[1];
+    for (int video = 1; video <= limit; ++video) {
+        Watch("GemStore/AD_Btn");
+        EXPECT_EQ(SavedTokens(kGems), video * gems);
+        EXPECT_EQ(Text("ADCount_Txt"), fmt::format("{}/{}", limit - video, limit));
+    }
+    EXPECT_TRUE(IsGray("AD_Btn"));
+    Hammer("AD_Btn", 20);
+    EXPECT_EQ(SavedTokens(kGems), limit * gems);
+    EXPECT_EQ(Text("Panel_MenuShop/Gems/Amount"), KqTool::NumToStringK(limit * gems));
+    EXPECT_TRUE(Shows("ShopRed"));
+}
+
+TEST_F(ShopScenario, AVideoThatFailsGrantsNothing)
+{
+    OpenShop(0);
+    SetAds(AdMode::Fail);
+    Watch("GemStore/AD_Btn");
+    Watch("Summon/AdBtn");
+    EXPECT_EQ(SavedTokens(kGems), 0);
+    EXPECT_EQ(SavedBagSize(), 0);
+}
+
+TEST_F(ShopScenario, SummonsArePaidShownAndRaiseTheLevel)
+{
+    OpenShop(5000);
+    Tap("Summon/OneBtn");
+    EXPECT_EQ(ShownResults(), 1);
+    EXPECT_EQ(SavedTokens(kGems), 5000 - PriceOfOne());
+
+    const int tens = DesignTables().LB_EquipLotteryConfig[1].Time / 10 + 1;
+    for (int i = 0; i < tens; ++i)
+        Tap("Panel_SummonReward/TenBtn");
+    EXPECT_EQ(ShownResults(), 10);
+    EXPECT_EQ(SavedBagSize(), 1 + 10 * tens);
+    EXPECT_EQ(SavedTokens(kGems), 5000 - PriceOfOne() - tens * PriceOfTen());
+
+    Tap("Panel_SummonReward/Panel");
+    EXPECT_FALSE(Shows("Panel_SummonReward"));
+    EXPECT_EQ(Text("Summon/Lv_Txt"), "Lv 2");
+    const float share = Record("shopData")["shopSummonSaveData"]["count"].get<float>() /
+                        static_cast<float>(DesignTables().LB_EquipLotteryConfig[2].Time);
+    EXPECT_NEAR(Get("Progress_Img").rect->Width() / Get("Summon/Bar").rect->Width(), share, 0.03);
+}
+
+TEST_F(ShopScenario, TheLastVideoFromTheResultWindowEndsTheShopsOfferToo)
+{
+    OpenShop(0);
+    EXPECT_TRUE(IsGray("Summon/OneBtn"));
+    Watch("Summon/AdBtn");
+    for (int video = 1; video < VideosPerDay(); ++video) {
+        EXPECT_EQ(Text("Panel_SummonReward/AdTxt"), fmt::format("{}/{}", VideosPerDay() - video, VideosPerDay()));
+        Watch("Panel_SummonReward/AdBtn");
+        EXPECT_EQ(ShownResults(), DrawsPerVideo());
+    }
+    EXPECT_FALSE(Shows("AdBtn"));
+    Tap("Panel_SummonReward/Panel");
+    EXPECT_TRUE(IsGray("Summon/TenBtn"));
+    Hammer("Summon/TenBtn", 20);
+    EXPECT_EQ(SavedBagSize(), VideosPerDay() * DrawsPerVideo());
+}
+
+TEST_F(ShopScenario, FastTapsGetNoMoreThanIsPaidFor)
+{
+    OpenShop(35);
+    Hammer("Summon/OneBtn", 3);
+    for (int round = 0; round < 2 && Shows("Panel_SummonReward"); ++round)
+        Hammer("Panel_SummonReward/OneBtn", 40);
+    const int bought = 35 / PriceOfOne();
+    EXPECT_EQ(SavedBagSize(), bought);
+    EXPECT_EQ(SavedTokens(kGems), 35 % PriceOfOne());
+
+    Hammer("Panel_SummonReward/AdBtn", 200);
+    EXPECT_EQ(SavedBagSize(), bought + VideosPerDay() * DrawsPerVideo());
+}
+
+TEST_F(ShopScenario, TheOddsPageThroughEveryLevelAndNoFurther)
+{
+    OpenShop(0);
+    Tap("TipsBtn");
+    Tap("LeftBtn");
+    const auto& levels = DesignTables().LB_EquipLotteryConfig.DataList();
+    for (const cfg::EquipLotteryData& level : levels) {
+        EXPECT_EQ(Text("Panel_SummonTips/LvTxt"), fmt::format("Lv{}", level.Id));
+        const auto rows = Find("ProbabilityTxt");
+        ASSERT_EQ(rows.size(), level.EquipLotteryList.size());
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            EXPECT_EQ(rows[i].text, KqTool::NumToStringProportion(level.EquipLotteryList[i]));
+        Tap("RightBtn");
+    }
+    EXPECT_EQ(Text("Panel_SummonTips/LvTxt"), fmt::format("Lv{}", levels.size()));
+    Tap("Panel_SummonTips/Panel");
+    EXPECT_FALSE(Shows("Panel_SummonTips"));
+}

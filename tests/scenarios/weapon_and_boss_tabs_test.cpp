@@ -1,0 +1,70 @@
+#include "scenarios/menu_scenario.h"
+
+#include <fmt/core.h>
+
+namespace {
+
+struct TabScenario : MenuScenario {
+    void BootAt(int commonLevel, int bossLevel)
+    {
+        Put("levelDataCommon", nlohmann::json{{"levelId", commonLevel}}.dump());
+        Put("levelDataBoss", nlohmann::json{{"levelId", bossLevel}, {"levelEnum", 1}}.dump());
+        Boot();
+    }
+};
+
+} // namespace
+
+TEST_F(TabScenario, AWeaponRisesForAsLongAsItsBlueprintsLast)
+{
+    Put("itemData", Seeded::Holdings({{1, 5}}));
+    Put("tokenData", Seeded::Holdings({{kCrowns, 900}}));
+    BootAt(2, 2);
+    OpenTab("Weapon");
+    EXPECT_EQ(Count("@WeaponMainItemUI"), 9);
+    EXPECT_EQ(Count("Null"), 9 - std::ssize(DesignTables().LB_WeaponConfig.DataList()));
+    EXPECT_TRUE(Shows("LockInfoTxt"));
+    EXPECT_TRUE(Shows("WeaponRed"));
+
+    const auto first = [this](const std::string& part) {
+        const auto cards = Find("@WeaponMainItemUI/NameTxt");
+        const auto card = std::ranges::find(cards, "Machine Gun", [](auto& name) { return *name.text; });
+        return fmt::format("UnLock[{}]/{}", card - cards.begin(), part);
+    };
+    Hammer(first("UpBtn"), 30);
+
+    int blueprints = 5, crowns = 900;
+    const cfg::WeaponMainData* row = DesignTables().LB_WeaponConfig[1].WeaponMainAttack_Ref;
+    for (; row->UpDatas[0].Num <= blueprints; row = &DesignTables().LB_WeaponMainxConfig[row->NextLevel]) {
+        blueprints -= row->UpDatas[0].Num;
+        crowns -= row->UpDatas[1].Num;
+    }
+    EXPECT_EQ(SavedItems(1), blueprints);
+    EXPECT_EQ(SavedTokens(kCrowns), crowns);
+    EXPECT_EQ(Text(first("LevelTxt")), fmt::format("Lv.{}", row->Level));
+    EXPECT_EQ(Text(first("CurAttackTxt")), std::to_string(row->Attack));
+    EXPECT_TRUE(IsGray(first("UpBtn")));
+    EXPECT_FALSE(Shows("WeaponRed"));
+}
+
+TEST_F(TabScenario, TheBossNeedsAKeyAndItsLevelWon)
+{
+    struct Case {
+        int keys, bossLevel;
+        bool opens;
+    };
+    for (const auto [keys, bossLevel, opens] : {Case{0, 1, false}, Case{1, 2, false}, Case{1, 1, true}}) {
+        Put("tokenData", Seeded::Holdings({{kKeys, keys}}));
+        Put("playerData", R"({"levelProcess_Boss": {"damage": 500}})");
+        BootAt(2, bossLevel);
+        OpenTab("Boss");
+        EXPECT_EQ(Text("BossKey_Txt"), fmt::format("{}/1", keys));
+        EXPECT_EQ(Text("BossTitle_Txt"), fmt::format("Lv.{} Boss", bossLevel));
+        EXPECT_THAT(Text("Propress_Txt"), testing::StartsWith("500/"));
+        Tap("BossBtn");
+        EXPECT_EQ(Shows("Panel_MenuBattle"), opens);
+        EXPECT_EQ(Shows("Panel_Welcome"), !opens);
+        EXPECT_THAT(Stats().errors, testing::IsEmpty());
+        Quit();
+    }
+}
