@@ -23,6 +23,15 @@ namespace {
 
 constexpr int kAmount = 99999;
 
+cfg::LB_ItemType Entry(cfg::ItemType kind, int id)
+{
+    cfg::LB_ItemType entry;
+    entry.Type = kind;
+    entry.Id = id;
+    entry.Num = kAmount;
+    return entry;
+}
+
 std::string Caption(const ItemStruct& item)
 {
     return fmt::format("{}+{}", item.name, item.num);
@@ -71,11 +80,11 @@ void Panel_GM::OnInitProperty(UIWindowProperty&)
 void Panel_GM::GetInitData()
 {
     for (LevelEnum mode : {LevelEnum::Common, LevelEnum::Boss})
-        lB_ItemTypes.push_back({{}, cfg::ItemType::None, static_cast<int>(mode), kAmount});
+        lB_ItemTypes.push_back(Entry(cfg::ItemType::None, static_cast<int>(mode)));
     for (const cfg::TokenData& token : DesignTables().LB_TokeConfig.DataList())
-        lB_ItemTypes.push_back({{}, cfg::ItemType::Token, token.Id, kAmount});
+        lB_ItemTypes.push_back(Entry(cfg::ItemType::Token, token.Id));
     for (const cfg::ItemData& item : DesignTables().LB_ItemConfig.DataList())
-        lB_ItemTypes.push_back({{}, cfg::ItemType::Item, item.Id, kAmount});
+        lB_ItemTypes.push_back(Entry(cfg::ItemType::Item, item.Id));
 }
 
 void Panel_GM::Choose(const ItemStruct& item)

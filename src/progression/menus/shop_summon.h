@@ -3,6 +3,8 @@
 #include "engine/scene/component.h"
 #include "progression/menus/summon_offer.h"
 
+class RectTransform;
+
 /// The shop's summon section: the summon level above the ways to draw.
 class ShopSummon final : public Component {
 public:
