@@ -1,11 +1,11 @@
 #include "app/app.h"
 
+#include "app/canvas_first_loading.h"
 #include "engine/resources/resources.h"
 #include "host/sqlite_save_store.h"
 
 namespace {
 const std::string kFirstScene = "Scenes/Main";
-constexpr std::string_view kLoadingScreen = "StartBg";
 } // namespace
 
 App::App(const Platform& platform, SqliteSaveStore& saves, const Engine::Options& options)
@@ -19,7 +19,7 @@ App::App(const Platform& platform, SqliteSaveStore& saves, const Engine::Options
 void App::Frame(float seconds)
 {
     engine.Frame(seconds);
-    if (!isLoaded && !Scene::FindNamed(kLoadingScreen)) {
+    if (!isLoaded && !Canvas_FirstLoading::Instance().StartBg->IsActive()) {
         isLoaded = true;
         saves.KeepAsLastGood();
     }

@@ -55,6 +55,29 @@ TEST_F(ScreenDragTest, ADragGoesOnBelowTheThreshold)
     EXPECT_EQ(trace, "start drag drag end ");
 }
 
+TEST_F(ScreenDragTest, AQuickSecondTouchIsNoNewStartButDragsIfTheFirstWasInside)
+{
+    for (const Vector2 spot : {kInside, kOutside}) {
+        Press(spot);
+        Release(spot);
+        Press(spot);
+        ASSERT_EQ(Input::Touches().front().tapCount, 2);
+        MoveTo(spot + Vector2{50, 0});
+        EXPECT_EQ(input->isDraging, spot == kInside);
+        Release(spot + Vector2{50, 0});
+    }
+    EXPECT_EQ(input->lastDragPos.x, 550);
+    EXPECT_EQ(trace, "start click drag end ");
+}
+
+TEST_F(ScreenDragTest, ADragEndsWhenItsWindowIsHidden)
+{
+    StartDrag();
+    input->node->SetActive(false);
+    Release(kInside);
+    EXPECT_FALSE(input->isDraging);
+}
+
 TEST_F(ScreenDragTest, DisablingDropsTheDragSilently)
 {
     StartDrag();

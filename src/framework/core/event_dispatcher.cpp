@@ -1,5 +1,6 @@
 #include "framework/core/event_dispatcher.h"
 
+#include "framework/core/enum_names.h"
 #include "framework/core/quellan_debug.h"
 
 EventController::AnyListeners* EventController::Listening(EventNameDataBase id) const
@@ -10,7 +11,5 @@ EventController::AnyListeners* EventController::Listening(EventNameDataBase id) 
 
 void EventController::LogMismatch(EventNameDataBase id)
 {
-    static constexpr const char* kNames[] = {"RefreshGold", "RefreshBoxUp", "WeaponMainUp", "RefreshToken",
-                                             "RefreshItem", "RefreshEquip", "RefreshShop",  "RedRefresh"};
-    QuellanDebug::LogError(kNames[static_cast<int>(id)] + std::string("---该事件不存在!"));
+    QuellanDebug::LogError(EnumName(id) + "---该事件不存在!");
 }

@@ -99,6 +99,7 @@ bool G_ScreenDragInput::IsInArea(const Touch& touch) const
 
 void G_ScreenDragInput::Begin(const Touch& touch)
 {
+    // A repeated tap is no new start. It carries on from the first, so a quick second touch still drags.
     if (touch.tapCount != 1)
         return;
     isStartPosInRect = IsInArea(touch);

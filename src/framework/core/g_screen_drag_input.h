@@ -42,6 +42,8 @@ private:
     void Created() override;
     void Started() override;
     void Update() override;
+    /// Hidden, it would miss the end of the touch.
+    void Disabled() override { LetGo(); }
 
     const Touch& ChooseTouch();
     bool IsInArea(const Touch& touch) const;

@@ -80,7 +80,7 @@ BaseWindow* BaseUIManager<T>::CreateWindowFrom(const Node* prefab, const WindowC
                                      TypeName(windowClass.type), windowClass.path);
         return nullptr;
     }
-    BaseWindow* window = windowClass.bind(*Instantiate(prefab));
+    BaseWindow* window = windowClass.GetOrBindScript(*Instantiate(prefab));
     BeginInitWindow(*window);
     EndInitWindow(*window, false);
     return window;
@@ -183,7 +183,8 @@ void BaseUIManager<T>::AddColliderBgForWindow(BaseWindow& window)
     if (Node* mask = UITools::AddBgColliderToTarget(window.node, isTransparent, isNew, property.bgMaskAlpha))
         window.AfterAddBgMask(*mask);
     else
-        QuellanDebug::LogErrorFormat("AddColliderBgForWindow() failed! window = {0}", TypeName(typeid(window)));
+        QuellanDebug::LogErrorFormat("AddColliderBgForWindow() failed! window = {0}",
+                                     TypeName(typeid(window)));
 }
 
 template<class T>

@@ -45,7 +45,7 @@ struct WindowClass {
     const std::type_info& type;
     std::string_view path;
     /// The node's component of this class, added when missing.
-    BaseWindow* (*bind)(Node&);
+    BaseWindow* (*GetOrBindScript)(Node&);
 
     template<class T>
     static const WindowClass& Of()

@@ -17,7 +17,7 @@ void GTransBar::Describe(Fields& fields)
 void GTransBar::Init()
 {
     isInit = true;
-    stopWatch.Stop();
+    stopWatch.Reset();
     stopWatch.onFinish = {this, &GTransBar::Follow};
     IsBarHide();
 }

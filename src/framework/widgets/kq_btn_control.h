@@ -4,8 +4,10 @@
 
 class Button;
 
+namespace Game::UI {
+
 /// Rests buttons, and wakes them again whether or not they are shown by then.
-class Kq_BtnControl final : public Game::VessaSingleton<Kq_BtnControl> {
+class Kq_BtnControl final : public VessaSingleton<Kq_BtnControl> {
 public:
     /// A button that is resting starts its rest anew.
     void AddClickInterval(Button* button, float interval);
@@ -22,3 +24,7 @@ private:
 
     std::vector<BtnItem> m_btnList;
 };
+
+} // namespace Game::UI
+
+using Game::UI::Kq_BtnControl;

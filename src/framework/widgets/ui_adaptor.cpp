@@ -8,14 +8,14 @@ REGISTER_COMPONENT(UIAdaptor);
 
 void CanvasScaler::Describe(Fields& fields)
 {
-    fields("referenceResolution", referenceResolution);
-    fields("matchWidthOrHeight", matchWidthOrHeight);
+    fields("referenceSize", referenceSize);
+    fields("match", match);
 }
 
 void CanvasScaler::LateUpdate()
 {
     const Vector2 screen = Screen::Size();
-    const float scale = Lerp(screen.x / referenceResolution.x, screen.y / referenceResolution.y, matchWidthOrHeight);
+    const float scale = Lerp(screen.x / referenceSize.x, screen.y / referenceSize.y, match);
     node->SetLocalScale({scale, scale});
     GetRect()->SetSize(screen / scale);
 }
@@ -34,7 +34,7 @@ void UIAdaptor::Update()
 void UIAdaptor::Adapt()
 {
     lastScreenSize = Screen::Size();
-    const Vector2 reference = m_CanvasScaler->referenceResolution;
+    const Vector2 reference = m_CanvasScaler->referenceSize;
     const bool isNarrower = lastScreenSize.x / lastScreenSize.y < reference.x / reference.y;
-    m_CanvasScaler->matchWidthOrHeight = isNarrower ? 0 : 1;
+    m_CanvasScaler->match = isNarrower ? 0 : 1;
 }

@@ -5,9 +5,9 @@
 /// Lets what is below it be laid out for a screen of another size: it covers the screen, scaled to suit.
 class CanvasScaler final : public Widget {
 public:
-    Vector2 referenceResolution{1080, 1920};
+    Vector2 referenceSize{1080, 1920};
     /// 0 keeps the reference width, 1 the reference height.
-    float matchWidthOrHeight = 0;
+    float match = 0;
 
     void Describe(Fields& fields) override;
 

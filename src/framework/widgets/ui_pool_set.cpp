@@ -12,6 +12,12 @@ void UIPoolSet::PreInitPool(std::string_view prefabPath)
     PreInitPool(ResourceManager::Instance().Load<Node>(prefabPath));
 }
 
+void UIPoolSet::PreInitPool(Node* prefab)
+{
+    if (!prefab || !m_PoolsDic.Contains(GeneratePoolId(prefab)))
+        CreateNewPool(prefab);
+}
+
 IPoolObject* UIPoolSet::TakeOut(std::string_view prefabPath)
 {
     return TakeOut(ResourceManager::Instance().Load<Node>(prefabPath));
@@ -19,36 +25,8 @@ IPoolObject* UIPoolSet::TakeOut(std::string_view prefabPath)
 
 IPoolObject* UIPoolSet::TakeOut(Node* prefab)
 {
-    ObjectPool* pool = PoolOf(prefab);
-    const Node* copy = pool ? pool->Pop() : nullptr;
-    if (!copy)
-        return nullptr;
-    IPoolObject* item = copy->Get<IPoolObject>();
-    item->poolContext = {GeneratePoolId(prefab), [this](IPoolObject* back) { return PutBack(back); }};
-    item->OnSpawn();
-    return item;
-}
-
-bool UIPoolSet::PutBack(IPoolObject* item)
-{
-    const auto pool = item ? m_PoolsDic.find(item->poolContext.poolId) : m_PoolsDic.end();
-    if (pool == m_PoolsDic.end() || !pool->second.Push(item->GetNode()))
-        return false;
-    item->OnUnspawn();
-    return true;
-}
-
-void UIPoolSet::PutBackAll()
-{
-    for (auto& [id, pool] : m_PoolsDic)
-        pool.PushAll([](Node* copy) { copy->Get<IPoolObject>()->OnUnspawn(); });
-}
-
-void UIPoolSet::Clear()
-{
-    for (auto& [id, pool] : m_PoolsDic)
-        pool.Clear(true);
-    m_PoolsDic.clear();
+    PreInitPool(prefab);
+    return prefab ? m_PoolsDic.TakeOut(GeneratePoolId(prefab)) : nullptr;
 }
 
 size_t UIPoolSet::GeneratePoolId(Node* prefab)
@@ -61,25 +39,11 @@ size_t UIPoolSet::GeneratePoolId(Node* prefab)
     return id;
 }
 
-ObjectPool* UIPoolSet::PoolOf(Node* prefab)
+void UIPoolSet::CreateNewPool(Node* prefab)
 {
-    const auto pool = prefab ? m_PoolsDic.find(GeneratePoolId(prefab)) : m_PoolsDic.end();
-    return pool == m_PoolsDic.end() ? CreateNewPool(prefab) : &pool->second;
-}
-
-ObjectPool* UIPoolSet::CreateNewPool(Node* prefab)
-{
-    if (!prefab) {
+    if (!prefab)
         QuellanDebug::LogError("UIPoolSet : CreateNewPool() : prefab is null!");
-        return nullptr;
-    }
-    const IPoolObject* item = prefab->Get<IPoolObject>();
-    if (!item) {
-        QuellanDebug::LogErrorFormat("UIPoolSet : CreateNewPool() : IPoolObject script is null! prefab = {0}", prefab->name);
-        return nullptr;
-    }
-    Node* holder = Node::Create("pool_" + prefab->name, m_PoolsHolder);
-    ObjectPool pool(prefab, item->IncreaseCountInPool(), false, holder, item->MaxCountInPool());
-    pool.Alloc(item->PreInitCountInPool());
-    return &m_PoolsDic.emplace(GeneratePoolId(prefab), std::move(pool)).first->second;
+    else if (!m_PoolsDic.Add(GeneratePoolId(prefab), *prefab, m_PoolsHolder))
+        QuellanDebug::LogErrorFormat("UIPoolSet : CreateNewPool() : IPoolObject script is null! prefab = {0}",
+                                     prefab->name);
 }

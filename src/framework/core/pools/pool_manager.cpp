@@ -12,57 +12,25 @@ size_t PoolManager::GeneratePoolId(const char* prefabPath)
     return std::hash<std::string_view>()(prefabPath);
 }
 
+void PoolManager::PreInitPool(const char* prefabPath)
+{
+    if (!pools.Contains(GeneratePoolId(prefabPath)))
+        CreateNewPool(prefabPath);
+}
+
 IPoolObject* PoolManager::TakeOut(const char* prefabPath)
 {
-    ObjectPool* pool = GetOrCreatePool(prefabPath);
-    const Node* copy = pool ? pool->Pop() : nullptr;
-    if (!copy)
-        return nullptr;
-    auto* obj = copy->Get<IPoolObject>();
-    obj->poolContext = {GeneratePoolId(prefabPath),
-                        [](IPoolObject* used) { return Instance().PutBack(used); }};
-    obj->OnSpawn();
-    return obj;
+    PreInitPool(prefabPath);
+    return pools.TakeOut(GeneratePoolId(prefabPath));
 }
 
-bool PoolManager::PutBack(IPoolObject* obj)
-{
-    const auto found = obj ? pools.find(obj->poolContext.poolId) : pools.end();
-    if (found == pools.end() || !found->second.Push(obj->GetNode()))
-        return false;
-    obj->OnUnspawn();
-    return true;
-}
-
-void PoolManager::Clear()
-{
-    for (auto& [id, pool] : pools)
-        pool.Clear(true);
-    pools.clear();
-}
-
-ObjectPool* PoolManager::GetOrCreatePool(const char* prefabPath)
-{
-    const auto found = pools.find(GeneratePoolId(prefabPath));
-    return found == pools.end() ? CreateNewPool(prefabPath) : &found->second;
-}
-
-ObjectPool* PoolManager::CreateNewPool(const char* prefabPath)
+void PoolManager::CreateNewPool(const char* prefabPath)
 {
     Node* prefab = ResourceManager::Instance().Load<Node>(prefabPath);
-    if (!prefab) {
+    if (!prefab)
         QuellanDebug::LogErrorFormat("PoolManager : CreateNewPool() : prefab is null! prefabPath = {0}",
                                      prefabPath);
-        return nullptr;
-    }
-    const auto* sizes = prefab->Get<IPoolObject>();
-    if (!sizes) {
+    else if (!pools.Add(GeneratePoolId(prefabPath), *prefab, node))
         QuellanDebug::LogErrorFormat(
             "PoolManager : CreateNewPool() : IPoolObject script is null! prefabPath = {0}", prefabPath);
-        return nullptr;
-    }
-    Node* idleParent = Node::Create("pool_" + prefab->name, node);
-    ObjectPool pool(prefab, sizes->IncreaseCountInPool(), false, idleParent, sizes->MaxCountInPool());
-    pool.Alloc(sizes->PreInitCountInPool());
-    return &pools.emplace(GeneratePoolId(prefabPath), std::move(pool)).first->second;
 }
