@@ -1,11 +1,8 @@
 #pragma once
 
-#include "battle/buffs/buff_base.h"
+#include "battle/buffs/buff_pools.h"
 #include "engine/tasks/task.h"
-#include "framework/core/pools/g_obj_pool_with_pop_list.h"
 #include "framework/core/vessa_singleton.h"
-
-#include <map>
 
 /// A pool for each monster buff.
 class BuffLoadHelper final : public Game::VessaSingleton<BuffLoadHelper> {
@@ -17,11 +14,10 @@ public:
 
     /// Null for an id without a pool.
     BuffBase* GetBuff(int id);
-    void RecycleBuff(BuffBase* buff);
+    void RecycleBuff(BuffBase* buff) { dic_pool_BuffBase.GiveBack(buff); }
 
 private:
     void OnInit() override {}
-    GObjPool_WithPopList<BuffBase>* FindPool(int id);
 
-    std::map<int, GObjPool_WithPopList<BuffBase>> dic_pool_BuffBase;
+    BuffPools dic_pool_BuffBase;
 };

@@ -7,13 +7,7 @@ REGISTER_COMPONENT(BuffManager);
 
 BuffBase* BuffManager::GetBuff(int id, int level)
 {
-    BuffBase* buff = BuffLoadHelper::Instance().GetBuff(id);
-    if (!buff)
-        return nullptr;
-    if (!buff->isInit)
-        buff->InitSet(BuffBaseData(DesignTables().LB_BuffConfig.Get(id)));
-    buff->SetCustomLevel(level);
-    return buff;
+    return ReadyBuff(BuffLoadHelper::Instance().GetBuff(id), DesignTables().LB_BuffConfig, id, level);
 }
 
 void BuffManager::RecycleBuff(BuffBase* buff)

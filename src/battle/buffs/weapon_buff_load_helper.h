@@ -1,11 +1,8 @@
 #pragma once
 
-#include "battle/buffs/buff_base.h"
+#include "battle/buffs/buff_pools.h"
 #include "engine/tasks/task.h"
-#include "framework/core/pools/g_obj_pool_with_pop_list.h"
 #include "framework/core/vessa_singleton.h"
-
-#include <map>
 
 /// One pool for each row of the weapon buff table.
 class WeaponBuffLoadHelper : public Game::VessaSingleton<WeaponBuffLoadHelper> {
@@ -15,10 +12,10 @@ public:
     Task<> InitData();
     /// An id without a pool is logged and gives null.
     BuffBase* GetBuff(int id);
-    void RecycleBuff(BuffBase* buff);
+    void RecycleBuff(BuffBase* buff) { dic_pool_BuffBase.GiveBack(buff); }
 
 private:
     void OnInit() override {}
 
-    std::map<int, GObjPool_WithPopList<BuffBase>> dic_pool_BuffBase;
+    BuffPools dic_pool_BuffBase;
 };

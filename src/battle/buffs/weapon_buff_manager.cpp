@@ -38,13 +38,7 @@ void WeaponBuffManager::OnInit()
 
 BuffBase* WeaponBuffManager::GetBuff(int id, int level)
 {
-    BuffBase* buff = WeaponBuffLoadHelper::Instance().GetBuff(id);
-    if (!buff)
-        return nullptr;
-    if (!buff->isInit)
-        buff->InitSet(BuffBaseData(lb_WeaponBuffConfig->Get(id)));
-    buff->SetCustomLevel(level);
-    return buff;
+    return ReadyBuff(WeaponBuffLoadHelper::Instance().GetBuff(id), *lb_WeaponBuffConfig, id, level);
 }
 
 void WeaponBuffManager::RecycleBuff(BuffBase* buff)
@@ -52,7 +46,8 @@ void WeaponBuffManager::RecycleBuff(BuffBase* buff)
     WeaponBuffLoadHelper::Instance().RecycleBuff(buff);
 }
 
-std::vector<const cfg::WeaponBuffData*> WeaponBuffManager::GetBuffDatasWithWeapon(int weaponid, const std::vector<int>& ownBuffs) const
+std::vector<const cfg::WeaponBuffData*>
+WeaponBuffManager::GetBuffDatasWithWeapon(int weaponid, const std::vector<int>& ownBuffs) const
 {
     std::vector<const cfg::WeaponBuffData*> offers;
     for (const cfg::WeaponBuffData& row : lb_WeaponBuffConfig->DataList())

@@ -11,9 +11,10 @@ REGISTER_COMPONENT(WBuff_ReducedEnergyCost);
 REGISTER_COMPONENT(MachineGunBuff_SpeedUpATKDown);
 REGISTER_COMPONENT(SawBuff_MoreSaw);
 
-RapidFire MachineGunBuff_SpeedUpATKDown::ReadNumbers(const cfg::Params& params) const
+void MachineGunBuff_SpeedUpATKDown::ReadNumbers(const cfg::Params& params, RapidFire& into) const
 {
-    return {ParseInt(params.at("moreBullet")), ParseFloat(params.at("lessATK"))};
+    into.moreBullet = ParseInt(params.at("moreBullet"));
+    into.lessATK = ParseFloat(params.at("lessATK"));
 }
 
 void MachineGunBuff_SpeedUpATKDown::Apply(IBuffable_Weapon& weapon, RapidFire change) const

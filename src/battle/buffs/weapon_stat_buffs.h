@@ -8,13 +8,14 @@
 template<class Weapon, class Numbers>
 class WeaponStatBuff : public BuffBaseAdapted<Weapon> {
 protected:
-    virtual Numbers ReadNumbers(const cfg::Params& params) const = 0;
+    /// A parameter that fails leaves its number, and those after it, as they were.
+    virtual void ReadNumbers(const cfg::Params& params, Numbers& into) const = 0;
     virtual void Apply(Weapon& weapon, Numbers change) const = 0;
 
 private:
     void OnInit() final {}
     void OnSetData(Weapon*) final {}
-    void OnReadParams(const cfg::Params& params) final { numbers = ReadNumbers(params); }
+    void OnReadParams(const cfg::Params& params) final { ReadNumbers(params, numbers); }
     void OnRun() final
     {
         applied = numbers;
@@ -35,7 +36,10 @@ protected:
     WeaponFractionBuff(const char* key, Operation operation) : key(key), operation(operation) {}
 
 private:
-    float ReadNumbers(const cfg::Params& params) const final { return ParseFloat(params.at(key)); }
+    void ReadNumbers(const cfg::Params& params, float& into) const final
+    {
+        into = ParseFloat(params.at(key));
+    }
     void Apply(IBuffable_Weapon& weapon, float change) const final { (weapon.*operation)(change); }
 
     const char* key;
@@ -54,7 +58,10 @@ public:
 
 class WBuff_NoramlATK_Up final : public WeaponFractionBuff {
 public:
-    WBuff_NoramlATK_Up() : WeaponFractionBuff("normalATKUp", &IBuffable_Weapon::AddDamageBoost_NormalAttack_Percent) {}
+    WBuff_NoramlATK_Up()
+        : WeaponFractionBuff("normalATKUp", &IBuffable_Weapon::AddDamageBoost_NormalAttack_Percent)
+    {
+    }
 };
 
 class WBuff_ReduceATKCool final : public WeaponFractionBuff {
@@ -64,7 +71,10 @@ public:
 
 class WBuff_ReducedEnergyCost final : public WeaponFractionBuff {
 public:
-    WBuff_ReducedEnergyCost() : WeaponFractionBuff("reducedEnergyConsumption", &IBuffable_Weapon::ReduceEnergyConsume_Percent) {}
+    WBuff_ReducedEnergyCost()
+        : WeaponFractionBuff("reducedEnergyConsumption", &IBuffable_Weapon::ReduceEnergyConsume_Percent)
+    {
+    }
 };
 
 struct RapidFire {
@@ -77,11 +87,14 @@ struct RapidFire {
 };
 
 class MachineGunBuff_SpeedUpATKDown final : public WeaponStatBuff<IBuffable_Weapon, RapidFire> {
-    RapidFire ReadNumbers(const cfg::Params& params) const override;
+    void ReadNumbers(const cfg::Params& params, RapidFire& into) const override;
     void Apply(IBuffable_Weapon& weapon, RapidFire change) const override;
 };
 
 class SawBuff_MoreSaw final : public WeaponStatBuff<IBuffable_Chainsaw, int> {
-    int ReadNumbers(const cfg::Params& params) const override { return ParseInt(params.at("sawShootUp")); }
+    void ReadNumbers(const cfg::Params& params, int& into) const override
+    {
+        into = ParseInt(params.at("sawShootUp"));
+    }
     void Apply(IBuffable_Chainsaw& saw, int change) const override { saw.AddChainsawNum(change); }
 };

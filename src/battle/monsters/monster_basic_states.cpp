@@ -12,8 +12,6 @@ constexpr float kLongestClimbSeconds = 1;
 constexpr Vector2 kPressForce{-5, -5};
 constexpr float kPushForce = 50;
 constexpr float kPushGrowth = 1.001f;
-/// In a jam the push grows for ever; beyond this it would fire a monster down the road once the jam breaks.
-constexpr float kStrongestPush = 6;
 
 /// A probe never reports its own body, so this is always another monster.
 bool HoldsMonster(TriggerArea& probe)
@@ -115,7 +113,7 @@ void Monster_Basic_Walk::PushThoseBelow()
             continue;
         user->m_rigidbody2D->AddForce(kPressForce);
         collider->Body()->AddForce({pushTime * kPushForce, 0});
-        pushTime = std::min((pushTime + user->downSpeed) * kPushGrowth, kStrongestPush);
+        pushTime = (pushTime + user->downSpeed) * kPushGrowth;
         isPush = true;
     }
     if (!isPush)

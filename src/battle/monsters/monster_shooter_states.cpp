@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr float kUnlimitedRange = -1;
-
 /// A little past half a turn, so that a flier arriving from the right sways on to the left.
 constexpr float kFirstSwayPhase = 3.454f;
 constexpr float kSwayWidth = 2;
@@ -28,8 +26,7 @@ void Monster_Volley::Shoot()
     user->PlayAnime("attack", false, recoilTrack, nullptr);
     if (BulletBase* bullet = BulletMgr::Instance().GetBullet(Monster_Shooter::kSalivaId)) {
         const Vector2 direction = (user->GetAimPos() - user->node->Position()).Normalized();
-        bullet->Fire(direction, user->GetShootOri(), Damage(user->attack, 0, nullptr), 1, kUnlimitedRange,
-                     nullptr, nullptr);
+        bullet->Fire(direction, user->GetShootOri(), Damage(user->attack, 0, nullptr));
     }
     watch_Shoot.Restart();
 }

@@ -11,7 +11,7 @@ namespace {
 
 bool IsStronghold(const IHurt& target)
 {
-    return target.GetHurtTrans()->GetInParents<WaveStronghold>() != nullptr;
+    return dynamic_cast<const WaveStronghold*>(&target) != nullptr;
 }
 
 } // namespace

@@ -13,7 +13,6 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    void FlyLogic(Vector2, Vector2, float) override {}
     void OnFire(Vector2 dir, Vector2 pos, const Damage& damage, float speedMul) override;
     void OnRecycle() override;
     void Update() override;
