@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "app/app_init.h"
 #include "app/canvas_first_loading.h"
 #include "engine/resources/resources.h"
 #include "host/sqlite_save_store.h"
@@ -14,6 +15,8 @@ App::App(const Platform& platform, SqliteSaveStore& saves, const Engine::Options
     if (!Resources::Exists(kFirstScene))
         throw ContentError(kFirstScene + ".json is missing from " + options.resourceFolders.back());
     Instantiate(Resources::Template(kFirstScene));
+    if (!Scene::Find<AppInit>() || !Scene::Find<Canvas_FirstLoading>())
+        throw ContentError(kFirstScene + ".json: needs an active AppInit and a Canvas_FirstLoading");
 }
 
 void App::Frame(float seconds)
