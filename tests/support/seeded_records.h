@@ -11,12 +11,13 @@ namespace Seeded {
 inline std::string Holdings(const std::map<int, int>& counts)
 {
     nlohmann::json dic = nlohmann::json::object();
-    for (const auto [id, num] : counts)
+    for (const auto& [id, num] : counts)
         dic[std::to_string(id)] = {{"id", id}, {"num", num}};
     return nlohmann::json{{"dic", dic}}.dump();
 }
 
-/// For "equipData": the starting pieces worn, and these in the bag. An id is ten times the slot plus the quality.
+/// For "equipData": the starting pieces worn, and these in the bag. An id is ten times the slot plus the
+/// quality.
 inline std::string Bag(const std::vector<int>& ids)
 {
     nlohmann::json pieces = nlohmann::json::array();
