@@ -158,4 +158,5 @@ void MainGameLogic::ReturnFromBossWin()
     PopupHelper::Hide();
     MenuBattleHelper::Hide();
     WelcomeHelper::Show(Menu::Boss);
+    UIManager::Instance().ShowWindow<Panel_MenuBoss>();
 }

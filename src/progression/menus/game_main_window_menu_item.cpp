@@ -116,10 +116,14 @@ void GameMainWindowMenuItem::Animate(int menuindex)
 void GameMainWindowMenuItem::SetMenuUI(int menuindex)
 {
     const auto menu = static_cast<Menu>(menuindex);
+    SetShown<Panel_MenuShop>(menu == Menu::Shop);
+    SetShown<Panel_MenuEquip>(menu == Menu::Equip);
     if (menu == Menu::Battle)
         MenuBattleHelper::Show(LevelEnum::Common);
     else
         MenuBattleHelper::Hide();
+    SetShown<Panel_MenuWeapon>(menu == Menu::Weapon);
+    SetShown<Panel_MenuBoss>(menu == Menu::Boss);
 }
 
 void GameMainWindowMenuItem::SetUnlock()

@@ -216,6 +216,7 @@ void Panel_MenuBattle::ReturnToBossTab()
 {
     Hide();
     WelcomeHelper::Show(Menu::Boss);
+    UIManager::Instance().ShowWindow<Panel_MenuBoss>();
 }
 
 void Panel_MenuBattle::OnLateUpdate()

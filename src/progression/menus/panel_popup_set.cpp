@@ -21,4 +21,6 @@ void Panel_PopupSet::OnClickCollider(Node& button)
 {
     if (button.name == "SetBtn")
         UIManager::Instance().ShowWindow<Panel_Set>();
+    else if (button.name == "GMBtn")
+        UIManager::Instance().ShowWindow<Panel_GM>();
 }
