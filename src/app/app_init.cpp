@@ -31,6 +31,9 @@
 #include "framework/widgets/item_flight_ani_manager.h"
 #include "progression/managers/weapon_mgr.h"
 #include "progression/menus/panel_welcome.h"
+#include "services/ads/quellan_ad_mgr.h"
+#include "services/analytics/fire_base_sdk_manager.h"
+#include "services/analytics/quellan_tenjin.h"
 
 REGISTER_COMPONENT(AppInit);
 
@@ -111,6 +114,8 @@ Task<> AppInit::StartUp()
     loading.value = 0.1f;
     co_await NextFrame();
 
+    QuellanAdMgr::Instance().InitSDKManager([] { SetUp<FireBaseSDKManager>(); });
+    SetUp<QuellanTenjin>();
     loading.value = 0.2f;
     co_await NextFrame();
 

@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "engine/platform/foreground.h"
 #include "engine/platform/screen.h"
 #include "engine/resources/resources.h"
 #include "host/command_line.h"
@@ -8,6 +9,7 @@
 #include "host/frame_pacer.h"
 #include "host/mixer_audio.h"
 #include "host/paths.h"
+#include "host/services/local_services.h"
 #include "host/sqlite_preferences.h"
 #include "host/sqlite_save_store.h"
 #include "host/window.h"
@@ -34,8 +36,9 @@ void Play(Window& window, const std::string& dataFolder)
     DesktopDevice device;
     MixerAudio audio;
     SystemFonts fonts;
+    LocalServices services(dataFolder, device, AdPace::RealTime);
 
-    App app({&device, &saves, &preferences, &audio, &fonts}, saves,
+    App app(services.AddedTo({&device, &saves, &preferences, &audio, &fonts}), saves,
             {{ShippedResourceFolder()}, std::random_device()()});
     if (const Sprite* icon = Resources::GetSprite("Loading/icon"))
         window.SetIcon(icon->file);
@@ -44,12 +47,11 @@ void Play(Window& window, const std::string& dataFolder)
     FramePacer pacer;
     DrawList picture;
     while (events.Pump()) {
+        Foreground::SetHidden(window.IsMinimized());
         if (window.IsMinimized()) {
-            audio.SetSuspended(true);
             events.WaitForEvent();
             continue;
         }
-        audio.SetSuspended(false);
         Screen::SetHeight(window.ScreenHeight());
         app.Frame(pacer.BeginFrame());
         if (device.Failure())

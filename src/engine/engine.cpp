@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/physics/physics_world.h"
+#include "engine/platform/foreground.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/resources/resources.h"
@@ -51,8 +52,21 @@ Engine::~Engine()
 
 void Engine::Frame(float seconds)
 {
-    Time::BeginFrame(seconds);
+    const bool isCovered = Foreground::CurrentCover() != nullptr;
+    Time::BeginFrame(seconds, isCovered);
     Input::BeginFrame();
+    if (isCovered)
+        RunCover();
+    else
+        RunGame();
+    Layout::RebuildAll();
+    SpriteRenderer::ReportVisibility();
+    scene.BuryDestroyed();
+    platform.saves->Commit();
+}
+
+void Engine::RunGame()
+{
     EventSystem::ProcessInput();
     RunPhysicsSteps();
     scene.RunUpdates();
@@ -60,10 +74,16 @@ void Engine::Frame(float seconds)
     Tween::AdvanceAll();
     Animated::AdvanceAll(Time::Delta());
     scene.RunLateUpdates();
-    Layout::RebuildAll();
-    SpriteRenderer::ReportVisibility();
-    scene.BuryDestroyed();
-    platform.saves->Commit();
+}
+
+void Engine::RunCover()
+{
+    // The game will see neither the end of a touch from before the cover, nor the start of one made on it.
+    if (EventSystem* events = EventSystem::Current())
+        events->AbandonPointers();
+    Guarded([] { Foreground::CurrentCover()->Advance(Time::RealDelta()); });
+    if (!Foreground::CurrentCover())
+        Input::ForgetTouches();
 }
 
 void Engine::RunPhysicsSteps()

@@ -23,6 +23,8 @@ public:
     void Draw(DrawList& list);
 
 private:
+    void RunGame();
+    void RunCover();
     void RunPhysicsSteps();
 
     Platform platform;

@@ -18,9 +18,7 @@ public:
     void SetVolume(Voice voice, float volume, float pan) override;
     void SetPaused(Voice voice, bool paused) override;
     void Stop(Voice voice) override;
-
-    /// Holds everything, and later lets go on what was not paused by itself.
-    void SetSuspended(bool suspended);
+    void SetSuspended(bool suspended) override;
 
 private:
     static constexpr int kEffectChannels = 48;

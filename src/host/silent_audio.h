@@ -14,6 +14,7 @@ public:
     void SetVolume(Voice, float, float) override {}
     void SetPaused(Voice, bool) override {}
     void Stop(Voice) override {}
+    void SetSuspended(bool) override {}
 
 private:
     std::map<std::string, float> lengths;

@@ -97,7 +97,7 @@ TEST_F(UtilsTest, ARoutineCanBePausedStoppedAndTakenUpAgain)
 {
     int count = 0, finishes = 0;
     const auto info = Game::CoroutineController::CreateCoroutine(CountToFive(&count));
-    info->onFinished = [&] { ++finishes; };
+    info->onFinished.Add([&] { ++finishes; });
     info->Start();
     info->Pause();
     Step(10);

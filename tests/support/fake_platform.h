@@ -68,11 +68,13 @@ struct FakeAudio : AudioDevice {
     };
 
     std::vector<Played> played;
+    bool isSuspended = false;
 
     float Seconds(const std::string&) override { return 1; }
     void SetVolume(Voice voice, float volume, float) override { played.at(voice - 1).volume = volume; }
     void SetPaused(Voice voice, bool paused) override { played.at(voice - 1).isPaused = paused; }
     void Stop(Voice voice) override { played.at(voice - 1).isStopped = true; }
+    void SetSuspended(bool suspended) override { isSuspended = suspended; }
 
     Voice Play(const std::string& file, float volume, bool loop) override
     {

@@ -27,8 +27,9 @@ std::string TestEngine::BakedResources()
 void TestEngine::Restart()
 {
     engine.reset();
-    engine = std::make_unique<Engine>(Platform{&device, &saves, &preferences, &audio, &fonts},
-                                      Engine::Options{{resources.Path(), BakedResources()}, 1});
+    engine = std::make_unique<Engine>(
+        Platform{&device, &saves, &preferences, &audio, &fonts, &ads, &analytics, &attribution},
+        Engine::Options{{resources.Path(), BakedResources()}, 1});
 }
 
 Node* TestEngine::Spawn(std::string_view templateJson, Node* parent)

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "support/fake_fonts.h"
 #include "support/fake_platform.h"
+#include "support/fake_services.h"
 #include "support/temp_folder.h"
 
 /// An engine on a fake platform, over the baked resources and any that the test adds. Derive a fixture from
@@ -15,6 +16,9 @@ public:
     FakePreferences preferences;
     FakeAudio audio;
     FakeFonts fonts;
+    FakeAds ads;
+    FakeAnalytics analytics;
+    FakeAttribution attribution;
     /// Every line of the log, of any kind.
     std::vector<std::string> logLines;
 

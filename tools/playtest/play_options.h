@@ -2,10 +2,9 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/math.h"
+#include "host/services/ad_mode.h"
 
 class CommandLine;
-
-enum class AdMode { Ready, Empty, Fail };
 
 struct PlayOptions {
     /// Empty for a temporary folder.

@@ -129,6 +129,8 @@ void Playtest::Touch(TouchPhase phase, Vector2 screenPoint)
 void Playtest::SetAds(AdMode mode)
 {
     options.ads = mode;
+    if (host)
+        host->services.ads.SetMode(mode);
 }
 
 std::optional<std::string> Playtest::CommittedRecord(const std::string& key)

@@ -32,8 +32,9 @@ SimulatedHost::SimulatedHost(const PlayOptions& options)
       saves(
           dataFolder.path,
           [this](const std::string& message) { fmt::print(stderr, "{}\n", notices.emplace_back(message)); }),
-      preferences(dataFolder.path)
+      preferences(dataFolder.path), services(dataFolder.path, device, AdPace::Scripted)
 {
+    services.ads.SetMode(options.ads);
     Screen::SetHeight(Letterbox(options.size).screenSize.y);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "host/fonts.h"
+#include "host/services/local_services.h"
 #include "host/silent_audio.h"
 #include "host/sqlite_preferences.h"
 #include "host/sqlite_save_store.h"
@@ -17,7 +18,7 @@ public:
     explicit SimulatedHost(const PlayOptions& options);
     ~SimulatedHost();
 
-    Platform GetPlatform() { return {&device, &saves, &preferences, &audio, &fonts}; }
+    Platform GetPlatform() { return services.AddedTo({&device, &saves, &preferences, &audio, &fonts}); }
     Engine::Options EngineOptions() const;
 
     /// The renderer is made by the first one.
@@ -47,4 +48,5 @@ public:
     SqlitePreferences preferences;
     SilentAudio audio;
     SystemFonts fonts;
+    LocalServices services;
 };

@@ -13,11 +13,11 @@ void Time::Reset()
     state.scale = 1;
 }
 
-void Time::BeginFrame(float seconds)
+void Time::BeginFrame(float seconds, bool isPaused)
 {
     ++state.frame;
     state.realDelta = std::clamp(seconds, 0.f, kLongestFrame);
-    state.frameScale = state.scale;
+    state.frameScale = isPaused ? 0 : state.scale;
     state.realNow += state.realDelta;
     state.now += Delta();
 }

@@ -33,7 +33,7 @@ private:
     };
 
     static void Reset();
-    static void BeginFrame(float seconds);
+    static void BeginFrame(float seconds, bool isPaused);
 
     static inline State state{};
 };

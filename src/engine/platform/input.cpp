@@ -154,3 +154,8 @@ void Input::BeginFrame()
     if (!state->touches.empty())
         state->pointer = state->touches.front().position;
 }
+
+void Input::ForgetTouches()
+{
+    state->touches.clear();
+}

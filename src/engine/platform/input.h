@@ -50,5 +50,7 @@ void PostText(std::string_view text);
 void PostKey(KeyCode key, bool isDown);
 
 void BeginFrame();
+/// Fingers that are down count no more, until they come down again.
+void ForgetTouches();
 
 } // namespace Input

@@ -2,6 +2,9 @@
 
 #include "engine/core/date_time.h"
 
+class AdService;
+class AnalyticsService;
+class AttributionService;
 class Fonts;
 
 // What the host supplies. The game, the play-test tool and the tests each bring their own.
@@ -63,6 +66,8 @@ public:
     virtual void SetVolume(Voice voice, float volume, float pan) = 0;
     virtual void SetPaused(Voice voice, bool paused) = 0;
     virtual void Stop(Voice voice) = 0;
+    /// Holds everything, and later lets go on what was not paused by itself.
+    virtual void SetSuspended(bool suspended) = 0;
 };
 
 struct Platform {
@@ -71,6 +76,9 @@ struct Platform {
     Preferences* preferences = nullptr;
     AudioDevice* audio = nullptr;
     Fonts* fonts = nullptr;
+    AdService* ads = nullptr;
+    AnalyticsService* analytics = nullptr;
+    AttributionService* attribution = nullptr;
 
     /// That of the running engine.
     static const Platform& Get();

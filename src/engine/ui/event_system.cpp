@@ -59,6 +59,11 @@ void EventSystem::Enabled()
 void EventSystem::Disabled()
 {
     std::erase(*liveSystems, this);
+    AbandonPointers();
+}
+
+void EventSystem::AbandonPointers()
+{
     if (module)
         for (PointerEvent& pointer : module->pointers)
             module->Abandon(pointer);

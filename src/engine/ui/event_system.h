@@ -21,6 +21,9 @@ public:
     /// Holds also for the frame in which the finger is lifted.
     bool IsPointerOverObject(int fingerId = 0) const;
 
+    /// Ends every press and drag, without a click.
+    void AbandonPointers();
+
     Node* Selected() const { return selected; }
     void SetSelected(Node* target);
 

@@ -52,13 +52,14 @@ std::shared_ptr<CoroutineInfo> CoroutineController::CreateCoroutine(std::optiona
     return routine ? std::make_shared<CoroutineInfo>(std::move(routine)) : nullptr;
 }
 
-void CoroutineInfo::Start()
+std::optional<Routine> CoroutineInfo::Start()
 {
     if (m_Running)
-        return;
+        return std::nullopt;
     SetState(true, m_Paused);
     if (!watcher.IsRunning())
         watcher = StartRoutine(&CoroutineController::Instance(), Watch(shared_from_this()));
+    return watcher;
 }
 
 Task<> CoroutineInfo::Watch(std::shared_ptr<CoroutineInfo> info)

@@ -10,14 +10,14 @@ namespace Game {
 class CoroutineInfo : public std::enable_shared_from_this<CoroutineInfo> {
 public:
     explicit CoroutineInfo(std::optional<Task<>> routine) : m_Coroutine(std::move(routine)) {}
-    ~CoroutineInfo() { started.Stop(); }
+    virtual ~CoroutineInfo() { started.Stop(); }
 
     /// Also after Stop.
-    Callback<> onFinished;
+    Signal<> onFinished;
 
-    /// After Stop, it goes on from where it was.
-    void Start();
-    void Stop() { SetState(false, m_Paused); }
+    /// After Stop, it goes on from where it was. Gives nothing when it is running already.
+    std::optional<Routine> Start();
+    virtual void Stop() { SetState(false, m_Paused); }
     void Pause() { SetState(m_Running, true); }
     void Unpause() { SetState(m_Running, false); }
     bool isRunning() const { return m_Running; }

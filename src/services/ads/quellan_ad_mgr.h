@@ -5,7 +5,7 @@
 
 /// The game's one door to ads. Until the layer has started, every question and every show answers false.
 /// A window that rewards a video goes through RewardedVideo::Offer.
-class QuellanAdMgr final : public QuellanSdk::VessaSingleton<QuellanAdMgr>, private ISDKMediatonCallBack {
+class QuellanAdMgr final : public QuellanSdk::VessaSingleton<QuellanAdMgr>, public ISDKMediatonCallBack {
 public:
     bool isInit = false;
     Callback<> OnBanerClosed;

@@ -27,3 +27,33 @@ public:
     virtual bool ShowVideo() = 0;
     virtual void RegisterCallBack(ISDKMediatonCallBack* callback) = 0;
 };
+
+class IVideoImp {
+public:
+    virtual ~IVideoImp() = default;
+
+    virtual void InitConfig(const std::string& adUnit) = 0;
+    virtual bool IsReady() = 0;
+    virtual bool ShowVideo() = 0;
+    virtual void RegisterCallBack(ISDKMediatonCallBack* callback) = 0;
+};
+
+class IInterstitialImp {
+public:
+    virtual ~IInterstitialImp() = default;
+
+    virtual void InitConfig(const std::string& adUnit) = 0;
+    virtual bool IsReady() = 0;
+    virtual bool ShowInterstitial() = 0;
+    virtual void RegisterCallBack(ISDKMediatonCallBack* callback) = 0;
+};
+
+class IBannerImp {
+public:
+    virtual ~IBannerImp() = default;
+
+    virtual void InitConfig(const std::string& adUnit, BannerAlign align) = 0;
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+    virtual void RegisterCallBack(ISDKMediatonCallBack* callback) = 0;
+};
