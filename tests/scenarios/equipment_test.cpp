@@ -1,5 +1,5 @@
+#include "battle/car/car.h"
 #include "battle/car/player.h"
-#include "engine/scene/scene.h"
 #include "scenarios/menu_scenario.h"
 
 #include <fmt/core.h>
@@ -22,7 +22,8 @@ struct EquipmentScenario : MenuScenario {
         std::vector<std::string> cells;
         const auto icons = Find("@EquipItemUI/Icon"), frames = Find("@EquipItemUI/Bg");
         for (std::size_t i = 0; i < icons.size(); ++i)
-            cells.push_back(icons[i].sprite->substr(icons[i].sprite->find('/') + 1) + frames[i].sprite->back());
+            cells.push_back(icons[i].sprite->substr(icons[i].sprite->find('/') + 1) +
+                            frames[i].sprite->back());
         return cells;
     }
 
@@ -67,7 +68,7 @@ TEST_F(EquipmentScenario, WornPiecesReachTheNextRun)
     OpenTab("Battle");
     Tap("StartBtn");
     EXPECT_EQ(Get("@Player").maxLife, StatOf(35) + StatOf(43));
-    EXPECT_EQ(Scene::FindNamed(Get("@Player").name)->Get<Player>()->Attack_Gun, StatOf(14));
+    EXPECT_EQ(Car::CarInstance->node->GetInTree<Player>()->Attack_Gun, StatOf(14));
 }
 
 TEST_F(EquipmentScenario, DismantlingPaysOnceAndPutsOutTheRedDot)

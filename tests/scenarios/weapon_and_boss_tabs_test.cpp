@@ -1,3 +1,6 @@
+#include "battle/car/box_scene.h"
+#include "battle/car/car.h"
+#include "battle/weapons/weapon_base.h"
 #include "scenarios/menu_scenario.h"
 
 #include <fmt/core.h>
@@ -7,7 +10,8 @@ namespace {
 struct TabScenario : MenuScenario {
     void BootAt(int commonLevel, int bossLevel)
     {
-        Put("levelDataCommon", nlohmann::json{{"levelId", commonLevel}}.dump());
+        const auto boxes = nlohmann::json::parse(R"([{"lv": 1, "weaponSaveData": {"id": 1}}])");
+        Put("levelDataCommon", nlohmann::json{{"levelId", commonLevel}, {"boxSaveDatas", boxes}}.dump());
         Put("levelDataBoss", nlohmann::json{{"levelId", bossLevel}, {"levelEnum", 1}}.dump());
         Boot();
     }
@@ -15,7 +19,7 @@ struct TabScenario : MenuScenario {
 
 } // namespace
 
-TEST_F(TabScenario, AWeaponRisesForAsLongAsItsBlueprintsLast)
+TEST_F(TabScenario, AWeaponRisesWhileItsBlueprintsLastAndHitsHarder)
 {
     Put("itemData", Seeded::Holdings({{1, 5}}));
     Put("tokenData", Seeded::Holdings({{kCrowns, 900}}));
@@ -45,6 +49,11 @@ TEST_F(TabScenario, AWeaponRisesForAsLongAsItsBlueprintsLast)
     EXPECT_EQ(Text(first("CurAttackTxt")), std::to_string(row->Attack));
     EXPECT_TRUE(IsGray(first("UpBtn")));
     EXPECT_FALSE(Shows("WeaponRed"));
+
+    OpenTab("Battle");
+    Tap("StartBtn");
+    EXPECT_EQ(Car::CarInstance->node->GetInTree<BoxScene>()->node->GetInTree<WeaponBase>()->attack(),
+              row->Attack);
 }
 
 TEST_F(TabScenario, TheBossNeedsAKeyAndItsLevelWon)

@@ -39,7 +39,9 @@ public:
     /// Until the matching PopClip, nothing shows outside `screenRect`.
     void PushClip(const Rect& screenRect);
     void PopClip() { clipStack.pop_back(); }
-    bool IsInView(const Rect& screenRect) const { return clips[clipStack.back()].Overlaps(screenRect); }
+    /// The part of the screen that the present clips leave.
+    const Rect& View() const { return clips[clipStack.back()]; }
+    bool IsInView(const Rect& screenRect) const { return View().Overlaps(screenRect); }
 
     /// Drops a quad that would not show.
     void Add(Quad quad, const Material& material = {});

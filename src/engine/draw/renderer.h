@@ -8,7 +8,16 @@ class Sorted : public Component {
 public:
     int order = 0;
 
+    Sorted();
+    ~Sorted() override;
+
+    /// Every one that exists, live or not, in no particular order.
+    static const std::vector<Sorted*>& All();
+
     void Describe(Fields& fields) override;
+
+private:
+    size_t indexInAll;
 };
 
 /// Everything on its node and below is sorted among itself, and as one among the rest.

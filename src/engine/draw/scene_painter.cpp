@@ -7,15 +7,30 @@
 void ScenePainter::Paint(DrawList& list)
 {
     entries.clear();
+    FindInterfaceHosts();
     for (Node* root : Scene::Get().Roots())
         Gather(*root, {});
     for (const Camera* camera : Camera::All())
         PaintFrom(0, list, *camera);
 }
 
+void ScenePainter::FindInterfaceHosts()
+{
+    interfaceHosts.clear();
+    for (const Sorted* sorted : Sorted::All())
+        for (const Node* node = sorted->IsLive() ? sorted->node : nullptr; node; node = node->Parent())
+            if (node->GetRect() && !IsInterfaceHost(*node))
+                interfaceHosts.push_back(node);
+}
+
+bool ScenePainter::IsInterfaceHost(const Node& node) const
+{
+    return std::ranges::find(interfaceHosts, &node) != interfaceHosts.end();
+}
+
 void ScenePainter::Gather(Node& node, Vector2 lag)
 {
-    if (!node.IsActive())
+    if (!node.IsActive() || (node.GetRect() && !IsInterfaceHost(node)))
         return;
     lag = node.ownDrawLag.value_or(lag);
     if (const auto* group = node.Get<SortingGroup>(); group && group->IsLive())

@@ -19,9 +19,14 @@ private:
         Vector2 lag;
     };
 
+    void FindInterfaceHosts();
+    bool IsInterfaceHost(const Node& node) const;
     void Gather(Node& node, Vector2 lag);
     void GatherContent(Node& node, Vector2 lag);
     void PaintFrom(size_t first, DrawList& list, const Camera& camera);
 
     std::vector<Entry> entries;
+    /// The few interface objects with something to sort on or below them. The thousands of others are
+    /// left to their canvases.
+    std::vector<const Node*> interfaceHosts;
 };

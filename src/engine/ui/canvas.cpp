@@ -19,12 +19,18 @@ constexpr Vector2 kOverhang{200, 200};
 
 EngineLocal<std::vector<Canvas*>> liveCanvases;
 
-bool IsNearView(const Node& member, const DrawList& list, const Affine& worldToScreen)
+/// What is in or near view, in the group's own space, where testing a member takes no transform.
+Rect NearView(const Node& group, const DrawList& list, const Affine& worldToScreen)
 {
-    if (!member.GetRect())
-        return true;
-    const Rect bounds = worldToScreen.Bounds(member.GetRect()->WorldRect());
-    return list.IsInView({bounds.min - kOverhang, bounds.max + kOverhang});
+    const Rect view = (worldToScreen * group.LocalToWorld()).Inverse().Bounds(list.View());
+    return {view.min - kOverhang, view.max + kOverhang};
+}
+
+bool Touches(const Node& member, const Rect& area)
+{
+    const RectTransform* rect = member.GetRect();
+    const Vector2 place = member.LocalPosition();
+    return !rect || rect->LocalRect().Overlaps({area.min - place, area.max - place});
 }
 
 Affine ScaledAround(Vector2 center, float scale)
@@ -52,8 +58,9 @@ void DrawTree(const Node& node, DrawList& list, Affine worldToScreen, float alph
         list.PushClip(worldToScreen.Bounds(clip->GetRect()->WorldRect()));
     // Long lists are layout groups, whose members out of view are not worth walking.
     const bool culls = FindLive<LayoutGroup>(node);
+    const Rect nearView = culls ? NearView(node, list, worldToScreen) : Rect{};
     for (const Node* child : node.Children())
-        if ((!culls || IsNearView(*child, list, worldToScreen)) && !Canvas::LeavesOut(*child))
+        if ((!culls || Touches(*child, nearView)) && !Canvas::LeavesOut(*child))
             DrawTree(*child, list, worldToScreen, alpha);
     if (clip)
         list.PopClip();
