@@ -95,6 +95,8 @@ Task<> AppInit::StartOrFail()
     try {
         co_await StartUp();
     } catch (const std::exception& error) {
+        // A save that the game refuses half-way through stays as it was.
+        Platform::Get().saves->Rollback();
         Platform::Get().device->Fail(error.what());
     }
 }

@@ -23,6 +23,7 @@ public:
     void Write(const std::string& key, std::string json) override;
     /// Writes that fail stay pending and are tried again, about once a second.
     void Commit() override;
+    void Rollback() override { pending.clear(); }
     std::string Location() const override { return file; }
     void SetAsideAsUnreadable(const std::string& reason) override;
 

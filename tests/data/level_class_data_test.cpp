@@ -94,6 +94,30 @@ TEST_F(LevelModel, EnergyStopsAtItsLastLevel)
     EXPECT_EQ(Level().gold, 75);
 }
 
+TEST_F(LevelModel, ALadderThatEndsEarlyNeverSavesALevelWithoutARow)
+{
+    Pin("lb_energyconfig", 1, R"({"id": 777})");
+    Pin("lb_boxconfig", 2, R"({"id": 777})");
+    Boot();
+    Level().SetGold(100);
+    EXPECT_THROW(Level().UpBox(*Level().CreateBox()), cfg::KeyNotFoundError);
+    Level().UpEnergy();
+    Level().CaCheSave();
+
+    Boot();
+    EXPECT_EQ(Level().gold, 100);
+    EXPECT_EQ(Level().energyLv, 0);
+}
+
+TEST_F(LevelModel, AGapInAWeaponsStepsIsLoggedAndEndsTheCountOfThatStage)
+{
+    Pin("lb_weaponupconfig", 1001, R"({"id": 777})");
+    saves.records["levelDataCommon"] = R"({"boxSaveDatas": [{"weaponSaveData": {"id": 1, "lv": 2}}]})";
+    Boot();
+    EXPECT_EQ(Level().boxClassDatas.at(0)->weaponClassData->attack, 11);
+    EXPECT_THAT(Log::Errors(), testing::Contains(testing::HasSubstr("Id:1001")));
+}
+
 TEST_F(LevelModel, TheGoldVideoPaysTheLastRunAfterItsCooldown)
 {
     Level().SetGoldAD(10);

@@ -85,12 +85,21 @@ TEST_F(Save, AnUnreadableRecordSetsTheSaveAsideBeforeAnyIsUsed)
     }
 }
 
+TEST_F(Save, DeepNestingDoesNotOverflowTheStack)
+{
+    const std::string nest = std::string(200'000, '[') + std::string(200'000, ']');
+    saves.records = {{"levelDataBoss", R"({"gold": )" + nest + R"(, "levelId": 1})"}};
+    Boot();
+    EXPECT_THAT(saves.setAsideReason, HasSubstr("levelDataBoss"));
+}
+
 TEST_F(Save, ARowThatTheTablesLackStopsTheStartWithRecordAndId)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"levelDataCommon", R"({"boxSaveDatas": [{"lv": 777}]})"},
         {"levelDataCommon", R"({"boxSaveDatas": [{"weaponSaveData": {"id": 777}}]})"},
         {"levelDataCommon", R"({"boxSaveDatas": [{"weaponSaveData": {"id": 1, "lv": 778}}]})"},
+        {"levelDataCommon", R"({"boxSaveDatas": [{"weaponSaveData": {"id": 1, "stage": -777}}]})"},
         {"levelDataBoss", R"({"energyLv": 777})"},
         {"levelDataBoss", R"({"weaponBuffChoose": {"1": [{"id": 777, "stage": 2}]}})"},
         {"equipData", R"({"playerEquipDic": {"1": {"equipItemSaveData": {"id": 777}}}})"},

@@ -3,6 +3,7 @@
 #include "battle/driver/main_game_logic.h"
 
 #include "battle/car/box_container.h"
+#include "battle/car/box_scene.h"
 #include "battle/car/car.h"
 #include "battle/car/player.h"
 #include "battle/hud/panel_game_fail.h"

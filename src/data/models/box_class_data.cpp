@@ -37,7 +37,7 @@ void BoxClassData::UpBox()
 {
     if (!IsUpBox())
         return;
-    ++lv;
+    lv = DesignTables().LB_BoxConfig[lv + 1].Id; // throws before a level without a row can be saved
     Refresh();
     EventDispatcher::Instance().TriggerEvent(EventNameDataBase::RefreshBoxUp, this);
 }

@@ -98,7 +98,12 @@ void LevelClassData::UpEnergy()
     const int cost = energyData->UpDatas;
     ++energyLv;
     GetEnergyDataConfig();
-    SetGold(-cost);
+    if (energyData) {
+        SetGold(-cost);
+    } else { // the table ends early: a level without a row must not reach the save
+        --energyLv;
+        GetEnergyDataConfig();
+    }
 }
 
 void LevelClassData::GetEnergyDataConfig()
@@ -189,7 +194,7 @@ int LevelClassData::GetLoopLevelId() const
 
 int LevelClassData::GetLevelLoopNum() const
 {
-    return LevelCount() == 0 ? 1 : (levelId - 1) / LevelCount() + 1;
+    return LevelCount() == 0 ? 1 : SaturatingAdd(levelId, -1) / LevelCount() + 1;
 }
 
 void LevelClassData::CaCheSave()

@@ -14,6 +14,21 @@
 
 namespace {
 
+/// A gap within the stages is the table's fault, which the model logs. Beyond them it is the save's.
+void RequireStep(const WeaponSaveData& weapon)
+{
+    const cfg::Tables& tables = DesignTables();
+    const std::vector<int>& limits = tables.LB_DiscreteConfig[cfg::discrete::kWeaponStages].Data1;
+    const int levelsPerStage = limits.at(0), lastStage = limits.at(2);
+    if (weapon.stage < 1 || weapon.lv < 0)
+        throw cfg::KeyNotFoundError(
+            fmt::format("weapon {} has no stage {}, level {}", weapon.id, weapon.stage, weapon.lv));
+    if (weapon.stage <= lastStage && weapon.lv <= levelsPerStage)
+        return;
+    const double step = levelsPerStage * (weapon.stage - 1.0) + std::max(weapon.lv, 1) - 1;
+    tables.LB_WeaponUpConfig.Get(ToInt(tables.LB_WeaponConfig[weapon.id].WeaponAttack + step));
+}
+
 /// Looks up the rows that the model would first ask for in the middle of play, so that a save which has
 /// outgrown the tables fails at start-up.
 void RequireRows(const LevelSaveData& record)
@@ -21,13 +36,9 @@ void RequireRows(const LevelSaveData& record)
     const cfg::Tables& tables = DesignTables();
     tables.LB_EnergyConfig.Get(record.energyLv);
 
-    const int levelsPerStage = tables.LB_DiscreteConfig[cfg::discrete::kWeaponStages].Data1.at(0);
-    for (const BoxSaveData& box : record.boxSaveDatas) {
-        if (const auto& weapon = box.weaponSaveData) {
-            const double step = levelsPerStage * (weapon->stage - 1.0) + std::max(weapon->lv, 1) - 1;
-            tables.LB_WeaponUpConfig.Get(ToInt(tables.LB_WeaponConfig[weapon->id].WeaponAttack + step));
-        }
-    }
+    for (const BoxSaveData& box : record.boxSaveDatas)
+        if (box.weaponSaveData)
+            RequireStep(*box.weaponSaveData);
     for (const auto& [weaponId, choices] : record.weaponBuffChoose)
         for (const WeaponBuffSaveData& choice : choices)
             if (choice.id != WeaponBuffSaveData::kNotChosen)

@@ -9,8 +9,6 @@
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 // Each record lists its fields once, for reading and for writing.
 #define RECORD(Type, ...)                                                                                    \
     template<class Self>                                                                                     \
@@ -48,6 +46,8 @@ concept Number = std::same_as<T, int> || std::is_enum_v<T>;
 
 /// Enumerations are numbers, maps are objects keyed by the decimal number, and dates are local times.
 struct Writer {
+    using Json = nlohmann::ordered_json;
+
     static Json Write(const std::string& text) { return text; }
     static Json Write(const DateTime& time) { return time.ToString(); }
 
@@ -95,6 +95,9 @@ void Require(bool holds, const char* expected)
 }
 
 struct Reader {
+    /// Not the ordered kind, whose parser copies recursively: deep nesting would overflow the stack.
+    using Json = nlohmann::json;
+
     static void Read(const Json& json, std::string& text)
     {
         Require(json.is_string(), "a text");
@@ -158,7 +161,7 @@ Record Parse(const std::string& key, const std::string& text)
 {
     try {
         Record record;
-        Reader::Read(Json::parse(text, nullptr, false), record);
+        Reader::Read(Reader::Json::parse(text, nullptr, false), record);
         return record;
     } catch (const UnreadableRecord& error) {
         throw UnreadableRecord("save record \"" + key + "\" is unreadable: " + error.what());

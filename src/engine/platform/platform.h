@@ -38,6 +38,8 @@ public:
     virtual std::string Location() const { return {}; }
     /// The engine calls it at the end of each frame.
     virtual void Commit() = 0;
+    /// Forgets the writes that are not committed yet.
+    virtual void Rollback() {}
     /// A record cannot be parsed: sets the save aside, puts the last good copy (or, failing that, an empty
     /// save) in its place and tells the player. Read everything anew afterwards.
     virtual void SetAsideAsUnreadable(const std::string& reason) = 0;
