@@ -7,6 +7,7 @@ namespace QuellanSdk {
 /// The game's, except that stopping it also lifts a pause.
 class CoroutineInfo final : public Game::CoroutineInfo {
 public:
+    using FinishedDelegate = Callback<>;
     using Game::CoroutineInfo::CoroutineInfo;
 
     void Stop() override

@@ -133,6 +133,8 @@ TEST_F(EquipmentScenario, ASlotAtItsTopLevelAsksForNothing)
     Tap("MaxLvBtn");
     EXPECT_FALSE(Shows("@EquipUpBase1"));
     EXPECT_TRUE(IsGray("MaxLvTxt"));
+    Tap("Panel_EquipUp/ValueInfoTxt");
+    EXPECT_TRUE(Shows("Panel_EquipUp")) << "the card is not the background";
     Tap("Panel_EquipUp/Panel");
     EXPECT_FALSE(Shows("Panel_EquipUp"));
 }

@@ -49,6 +49,15 @@ TEST_F(GmScenario, RefusesASpeedThatWouldStopTheGame)
     EXPECT_FALSE(Shows("Panel_GM"));
 }
 
+TEST_F(GmScenario, StillTakesClicksAtACrawl)
+{
+    Submit("Speed", "1e-9");
+    EXPECT_EQ(Time::Scale(), 1e-9f);
+    Step(60);
+    Submit("Speed", "1");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(GmScenario, TakesOnlyAWholeLevelAboveZero)
 {
     for (const char* text : {"0", "-3", "", "2.5", "two", "99999999999"}) {

@@ -1,5 +1,6 @@
 #include "framework/ui/base_window.h"
 
+#include "engine/core/time.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/tweens/tween.h"
@@ -16,8 +17,13 @@ namespace {
 
 constexpr float kScaleSeconds = 0.4f;
 constexpr float kFadeSeconds = 0.3f;
+/// In real seconds: game time that crawls or stands must not leave every button dead.
+constexpr double kLongestTouchDelay = 1;
 constexpr float kDeepestNotch = 98;
 constexpr float EdidtorSafeAreaY = 88;
+
+EngineLocal<bool> touchQuick;
+EngineLocal<double> touchQuickSince;
 
 } // namespace
 
@@ -97,7 +103,11 @@ void BaseWindow::RegisterBaseEvent()
 void BaseWindow::Clicked(Node& button)
 {
     Game::CoroutineController::Instance().DelayDoAction(touchDelay, [] { *touchQuick = false; });
-    if (!std::exchange(*touchQuick, true) && !m_IsLock)
+    if (*touchQuick && Time::RealNow() < *touchQuickSince + kLongestTouchDelay)
+        return;
+    *touchQuick = true;
+    *touchQuickSince = Time::RealNow();
+    if (!m_IsLock)
         OnClickCollider(button);
 }
 
@@ -111,7 +121,9 @@ void BaseWindow::InputKeyUpdate()
 void BaseWindow::OnInitWithAnimation(Node& target, float start_scale, float play_time)
 {
     target.SetLocalScale({start_scale, start_scale + 0.01f});
-    Tween::Scale(&target, 1, play_time).SetEase(Ease::OutBack).OnComplete(Callback<>(this, [this] { _animation(); }));
+    Tween::Scale(&target, 1, play_time).SetEase(Ease::OutBack).OnComplete(Callback<>(this, [this] {
+        _animation();
+    }));
 }
 
 void BaseWindow::OnEndWithAnimation(Callback<> hideCallBack)

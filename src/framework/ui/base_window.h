@@ -106,8 +106,6 @@ private:
     void RegisterBaseEvent();
     void Clicked(Node& button);
 
-    static inline EngineLocal<bool> touchQuick;
-
     bool isPhoneXDesign = false;
     UIWindowProperty m_WindowProperty;
     /// The part that scales in at each show, and shrinks before the window is destroyed.

@@ -115,7 +115,6 @@ void Panel_GM::AddReward() const
 
 void Panel_GM::AddSpeed() const
 {
-    // Stopped game time would never end the pause between two clicks.
     const float speed = TryParseFloat(InputFieldSpeed->GetText()).value_or(0);
     if (!std::isfinite(speed) || speed <= 0)
         return NoticeHelper::ShowNotcie("gm_bad_speed");
