@@ -12,6 +12,7 @@
 #include "host/services/local_services.h"
 #include "host/sqlite_preferences.h"
 #include "host/sqlite_save_store.h"
+#include "host/video_module.h"
 #include "host/window.h"
 
 #include <fmt/core.h>
@@ -36,9 +37,10 @@ void Play(Window& window, const std::string& dataFolder)
     DesktopDevice device;
     MixerAudio audio;
     SystemFonts fonts;
+    VideoModule video;
     LocalServices services(dataFolder, device, AdPace::RealTime);
 
-    App app(services.AddedTo({&device, &saves, &preferences, &audio, &fonts}), saves,
+    App app(services.AddedTo({&device, &saves, &preferences, &audio, &fonts, &video}), saves,
             {{ShippedResourceFolder()}, std::random_device()()});
     if (const Sprite* icon = Resources::GetSprite("Loading/icon"))
         window.SetIcon(icon->file);

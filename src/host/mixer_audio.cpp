@@ -48,6 +48,25 @@ AudioDevice::Voice MixerAudio::Play(const std::string& file, float volume, bool 
     return playing.voice;
 }
 
+AudioDevice::Voice MixerAudio::PlayStream()
+{
+    const Voice voice = SilentAudio::PlayStream();
+    if (const auto channel = isOpen ? ChannelForNewEffect() : std::nullopt) {
+        Mix_HaltChannel(*channel);
+        channels[*channel] = {.voice = voice, .loops = true, .queue = std::make_shared<SampleQueue>()};
+        Mix_RegisterEffect(*channel, SampleQueue::Drain, nullptr, channels[*channel].queue.get());
+        SetVolume(voice, 1, 0);
+        Mix_PlayChannel(*channel, &silence, kForever);
+    }
+    return voice;
+}
+
+void MixerAudio::Feed(Voice stream, const std::vector<int16_t>& samples)
+{
+    if (const auto channel = ChannelOf(stream); channel && channels[*channel].queue)
+        channels[*channel].queue->Put(samples);
+}
+
 void MixerAudio::PlayMusic(const std::string& file, const Channel& playing, float volume)
 {
     Mix_FreeMusic(std::exchange(music, Mix_LoadMUS(file.c_str())));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/sample_queue.h"
 #include "host/sdl_handle.h"
 #include "host/silent_audio.h"
 
@@ -15,6 +16,8 @@ public:
 
     /// When every channel is busy, the oldest sound that does not loop gives way.
     Voice Play(const std::string& file, float volume, bool loop) override;
+    Voice PlayStream() override;
+    void Feed(Voice stream, const std::vector<int16_t>& samples) override;
     void SetVolume(Voice voice, float volume, float pan) override;
     void SetPaused(Voice voice, bool paused) override;
     void Stop(Voice voice) override;
@@ -29,6 +32,8 @@ private:
         Voice voice = 0;
         bool loops = false;
         bool isPaused = false;
+        /// Of a stream.
+        std::shared_ptr<SampleQueue> queue;
     };
 
     void PlayMusic(const std::string& file, const Channel& playing, float volume);
@@ -43,4 +48,7 @@ private:
     std::array<Channel, kEffectChannels + 1> channels;
     std::map<std::string, Mix_Chunk*> effects;
     Mix_Music* music = nullptr;
+    /// A stream's channel loops this, and an effect writes the stream over it.
+    std::array<Uint8, 4096> zeros{};
+    Mix_Chunk silence{0, zeros.data(), sizeof zeros, MIX_MAX_VOLUME};
 };

@@ -16,9 +16,14 @@ std::filesystem::path Take(char* path, const char* failure)
 
 } // namespace
 
+std::string ProgramFolder()
+{
+    return Take(SDL_GetBasePath(), "cannot find the program's folder");
+}
+
 std::string ShippedResourceFolder()
 {
-    return (Take(SDL_GetBasePath(), "cannot find the program's folder") / "../resources").lexically_normal();
+    return std::filesystem::path(ProgramFolder() + "../resources").lexically_normal();
 }
 
 std::string DefaultDataFolder()

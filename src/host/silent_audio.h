@@ -11,6 +11,8 @@ public:
     float Seconds(const std::string& file) final;
 
     Voice Play(const std::string&, float, bool) override { return ++lastVoice; }
+    Voice PlayStream() override { return ++lastVoice; }
+    void Feed(Voice, const std::vector<int16_t>&) override {}
     void SetVolume(Voice, float, float) override {}
     void SetPaused(Voice, bool) override {}
     void Stop(Voice) override {}

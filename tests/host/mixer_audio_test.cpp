@@ -2,6 +2,7 @@
 
 #include "host/paths.h"
 
+#include <future>
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,4 +53,20 @@ TEST(MixerAudioTest, ALoopOutlastsAFloodOfEffectsAndStaysPausedThroughASuspensio
     audio.SetSuspended(false);
     EXPECT_EQ(Mix_Paused(-1), 1);
     EXPECT_FALSE(Mix_PausedMusic());
+}
+
+TEST(MixerAudioTest, AStreamReachesTheMix)
+{
+    std::promise<void> heard;
+    MixerAudio audio = OpenWith("dummy");
+    const auto listen = [](void* promise, Uint8* bytes, int length) {
+        if (reinterpret_cast<const int16_t*>(bytes)[length / 4] == 1234) {
+            Mix_SetPostMix(nullptr, nullptr);
+            static_cast<std::promise<void>*>(promise)->set_value();
+        }
+    };
+    const std::future<void> future = heard.get_future();
+    Mix_SetPostMix(listen, &heard);
+    audio.Feed(audio.PlayStream(), std::vector<int16_t>(AudioDevice::kStreamRate, 1234));
+    EXPECT_EQ(future.wait_for(std::chrono::minutes(1)), std::future_status::ready);
 }

@@ -65,6 +65,7 @@ struct FakeAudio : AudioDevice {
         bool loop;
         bool isPaused = false;
         bool isStopped = false;
+        std::vector<int16_t> fed;
     };
 
     std::vector<Played> played;
@@ -75,6 +76,14 @@ struct FakeAudio : AudioDevice {
     void SetPaused(Voice voice, bool paused) override { played.at(voice - 1).isPaused = paused; }
     void Stop(Voice voice) override { played.at(voice - 1).isStopped = true; }
     void SetSuspended(bool suspended) override { isSuspended = suspended; }
+
+    Voice PlayStream() override { return Play("", 1, true); }
+
+    void Feed(Voice stream, const std::vector<int16_t>& samples) override
+    {
+        std::vector<int16_t>& fed = played.at(stream - 1).fed;
+        fed.insert(fed.end(), samples.begin(), samples.end());
+    }
 
     Voice Play(const std::string& file, float volume, bool loop) override
     {

@@ -28,7 +28,7 @@ void TestEngine::Restart()
 {
     engine.reset();
     engine = std::make_unique<Engine>(
-        Platform{&device, &saves, &preferences, &audio, &fonts, &ads, &analytics, &attribution},
+        Platform{&device, &saves, &preferences, &audio, &fonts, &video, &ads, &analytics, &attribution},
         Engine::Options{{resources.Path(), BakedResources()}, 1});
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "host/video_module.h"
 #include "support/fake_fonts.h"
 #include "support/fake_platform.h"
 #include "support/fake_services.h"
@@ -16,6 +17,7 @@ public:
     FakePreferences preferences;
     FakeAudio audio;
     FakeFonts fonts;
+    VideoModule video;
     FakeAds ads;
     FakeAnalytics analytics;
     FakeAttribution attribution;

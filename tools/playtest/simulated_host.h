@@ -6,6 +6,7 @@
 #include "host/silent_audio.h"
 #include "host/sqlite_preferences.h"
 #include "host/sqlite_save_store.h"
+#include "host/video_module.h"
 #include "playtest/play_options.h"
 #include "playtest/simulated_device.h"
 
@@ -18,7 +19,7 @@ public:
     explicit SimulatedHost(const PlayOptions& options);
     ~SimulatedHost();
 
-    Platform GetPlatform() { return services.AddedTo({&device, &saves, &preferences, &audio, &fonts}); }
+    Platform GetPlatform() { return services.AddedTo({&device, &saves, &preferences, &audio, &fonts, &video}); }
     Engine::Options EngineOptions() const;
 
     /// The renderer is made by the first one.
@@ -48,5 +49,6 @@ public:
     SqlitePreferences preferences;
     SilentAudio audio;
     SystemFonts fonts;
+    VideoModule video;
     LocalServices services;
 };

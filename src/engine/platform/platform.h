@@ -2,10 +2,13 @@
 
 #include "engine/core/date_time.h"
 
+#include <vector>
+
 class AdService;
 class AnalyticsService;
 class AttributionService;
 class Fonts;
+class VideoDecoder;
 
 // What the host supplies. The game, the play-test tool and the tests each bring their own.
 
@@ -59,11 +62,16 @@ public:
 class AudioDevice {
 public:
     using Voice = uint64_t;
+    static constexpr int kStreamRate = 44100;
 
     virtual ~AudioDevice() = default;
 
     virtual float Seconds(const std::string& file) = 0;
     virtual Voice Play(const std::string& file, float volume, bool loop) = 0;
+    /// A voice that plays what it is fed, and silence in between, until it is stopped.
+    virtual Voice PlayStream() = 0;
+    /// Pairs of a left and a right sample, kStreamRate to the second.
+    virtual void Feed(Voice stream, const std::vector<int16_t>& samples) = 0;
     // A voice that has ended is ignored. `pan` runs from -1 (left) to 1.
     virtual void SetVolume(Voice voice, float volume, float pan) = 0;
     virtual void SetPaused(Voice voice, bool paused) = 0;
@@ -78,6 +86,7 @@ struct Platform {
     Preferences* preferences = nullptr;
     AudioDevice* audio = nullptr;
     Fonts* fonts = nullptr;
+    VideoDecoder* video = nullptr;
     AdService* ads = nullptr;
     AnalyticsService* analytics = nullptr;
     AttributionService* attribution = nullptr;
