@@ -7,12 +7,12 @@ from .common import CROWNS, constants, grow, item, tidy, token
 ATTACK, HEALTH = 1, 2
 Slot = namedtuple("Slot", "id name stat first material")  # `first` is the stat of the common piece
 SLOTS = [
-    Slot(1, "gun", ATTACK, 14, material=9),  # for each of five pellets
-    Slot(2, "grenade", ATTACK, 90, material=10),
+    Slot(1, "gun", ATTACK, 28, material=9),  # for each of five pellets
+    Slot(2, "grenade", ATTACK, 330, material=10),
     Slot(3, "cap", HEALTH, 50, material=11),
     Slot(4, "armor", HEALTH, 80, material=12),
 ]
-RARITIES, STAT_GROWTH = 8, 1.55
+RARITIES, STAT_GROWTH = 8, 1.42
 SCRAP, SCRAP_GROWTH = 3, 1.7  # materials from dismantling
 
 SLOT_LEVELS = 60

@@ -2,22 +2,26 @@
 
 from collections import namedtuple
 
-from .common import constants, grow, tidy
+from .common import constants, grow
 from .monsters import (BLOATFLY, BRUISER, FLITTER, IMP, LANDS, PUFFCAP, SHELLBACK, SKITTER, SPITTER, STILTLING,
                        boss_id)
 from .rewards import boss_reward, wave_reward
 
 # A level's factors on monster life, attack and kill gold in the first loop of the list. Each later loop adds
 # (factor - 1) again. The game drops the fraction of the gold factor.
-LIFE, LIFE_GROWTH = 2, 1.36
-ATTACK, ATTACK_GROWTH = 2, 1.27
-GOLD, GOLD_GROWTH = 2, 1.32
+LIFE, LIFE_GROWTH = 2, 1.22
+EARLY_CLIMB = 0.5  # life also rises with this power of the level, as the first equipment counts for most
+ATTACK, ATTACK_GROWTH = 2, 1.25
+GOLD, GOLD_GROWTH = 2, 1.27
 
 WAVE_LENGTH = 28  # units of road before each stronghold
-WAVE_LIFE_GROWTH = 1.25
-FORT_LIFE, FORT_LIFE_GROWTH = 450, 1.7  # from wave to wave, before the level's factor
+CROWD = 1.6  # times every spawn rate below
 
-KILL_GOLD, FORT_DAMAGE_PER_GOLD, BOSS_HIT_GOLD = 3, 25, 2
+# By wave, before the level's factor. The first is soft, so that the rider alone earns the first box and weapon.
+WAVE_LIFE = [0.65, 1.45, 2.4, 3.6, 5.2]
+FORT_LIFE = [900, 2500, 4400, 7000, 10000]
+
+KILL_GOLD, FORT_DAMAGE_PER_GOLD, BOSS_HIT_GOLD = 2, 200, 4
 GOLD_VIDEO_LEAST, GOLD_VIDEO_COOLDOWN = 100, 180
 
 # `weapons` fills the three buy cells of an empty box. A wave gives each monster's spawns a second.
@@ -28,7 +32,8 @@ LEVELS = [
                       {IMP: 1.2, SKITTER: 0.7}]),
     Level([1, 4, 3], [{IMP: 0.5, SKITTER: 0.3},
                       {IMP: 0.9, FLITTER: 0.15},
-                      {IMP: 1, SKITTER: 0.6, FLITTER: 0.3}]),
+                      {IMP: 0.6, SKITTER: 1.1},
+                      {IMP: 1, SKITTER: 0.5, FLITTER: 0.3}]),
     Level([1, 2, 4], [{IMP: 0.6},
                       {IMP: 0.6, SPITTER: 0.2},
                       {SKITTER: 1, BRUISER: 0.15},
@@ -84,10 +89,10 @@ def wave_row(level, wave, spawns):
     reward = reward_of(level, wave)
     return {
         "waveChangePoint": round(wave / len(LEVELS[level - 1].waves), 4),
-        "waveMSpawn": [{"monsterId": id, "monsterinterval": rate} for id, rate in spawns.items()],
-        "waveMLifeMul": round(grow(1, WAVE_LIFE_GROWTH, wave - 1), 2),
+        "waveMSpawn": [{"monsterId": id, "monsterinterval": round(CROWD * rate, 3)} for id, rate in spawns.items()],
+        "waveMLifeMul": WAVE_LIFE[wave - 1],
         "waveStrongholdID": land_of(level) + 1,
-        "waveStrongLife": tidy(grow(FORT_LIFE, FORT_LIFE_GROWTH, wave - 1)),
+        "waveStrongLife": FORT_LIFE[wave - 1],
         "waveReward": reward and reward["id"],
     }
 
@@ -98,7 +103,7 @@ def level_row(level, waves):
         "levelDis": WAVE_LENGTH * len(waves),
         "ParamsDic": [[wave, wave_row(level, wave, spawns)] for wave, spawns in enumerate(waves, 1)],
         "BossId": boss_id(level), "BossRewardId": boss_reward(level)["id"],
-        "mul_Life": round(grow(LIFE, LIFE_GROWTH, level - 1) - 1, 1),
+        "mul_Life": round(grow(LIFE, LIFE_GROWTH, level - 1) * level**EARLY_CLIMB - 1, 1),
         "mul_Attack": round(grow(ATTACK, ATTACK_GROWTH, level - 1) - 1, 1),
         "mul_gold": round(grow(GOLD, GOLD_GROWTH, level - 1) - 1),
         "Tile_1": f"level_{level}", "Tile_2": f"level_{level}_motto", "audio_BGM": "",

@@ -15,21 +15,21 @@ def monster(id, name, life, attack, speed, flies=False):
 
 
 MONSTERS = [
-    monster(IMP, "Imp", life=30, attack=3, speed=1.8),
-    monster(SKITTER, "Skitter", life=14, attack=2, speed=3.4),
-    monster(BRUISER, "Bruiser", life=130, attack=11, speed=1.1),
-    monster(SHELLBACK, "Shellback", life=220, attack=4, speed=1.2),
-    monster(STILTLING, "Stiltling", life=60, attack=5, speed=2),
-    monster(SPITTER, "Spitter", life=28, attack=3, speed=1.6),
-    monster(PUFFCAP, "Puffcap", life=70, attack=5, speed=1.3),
-    monster(FLITTER, "Flitter", life=20, attack=2, speed=3, flies=True),
-    monster(BLOATFLY, "Bloatfly", life=110, attack=5, speed=1.3, flies=True),
+    monster(IMP, "Imp", life=75, attack=5, speed=1.8),
+    monster(SKITTER, "Skitter", life=36, attack=3, speed=3.4),
+    monster(BRUISER, "Bruiser", life=320, attack=16, speed=1.1),
+    monster(SHELLBACK, "Shellback", life=540, attack=7, speed=1.2),
+    monster(STILTLING, "Stiltling", life=150, attack=7, speed=2),
+    monster(SPITTER, "Spitter", life=70, attack=4, speed=1.6),
+    monster(PUFFCAP, "Puffcap", life=170, attack=7, speed=1.3),
+    monster(FLITTER, "Flitter", life=50, attack=3, speed=3, flies=True),
+    monster(BLOATFLY, "Bloatfly", life=270, attack=7, speed=1.3, flies=True),
 ]
 
 # Levels 1 to 5 meet these, and levels 6 to 10 their elders. No level factor applies to a boss's attack.
 BOSSES = ["Toadking", "Sandclaw", "Frostmaw", "Gloomoth", "Cinderhorn"]
-BOSS_LIFE, BOSS_LIFE_GROWTH = 4500, 1.05
-BOSS_ATTACK, BOSS_ATTACK_GROWTH = 45, 1.3
+BOSS_LIFE, BOSS_LIFE_GROWTH = 32000, 0.9
+BOSS_ATTACK, BOSS_ATTACK_GROWTH = 50, 1.17
 BOSS_SPEED = 1
 
 

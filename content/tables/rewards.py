@@ -7,7 +7,7 @@ from .weapons import WEAPONS
 WAVE_GEMS, WAVE_GEMS_STEP = 30, 5
 BOSS_GEMS, BOSS_GEMS_STEP = 60, 10
 WAVE_CROWNS, BOSS_CROWNS, CROWNS_GROWTH = 20, 60, 1.3
-BOSS_BLUEPRINTS, BOSS_BLUEPRINTS_STEP = 6, 3
+BOSS_BLUEPRINTS, BOSS_BLUEPRINTS_STEP = 6, 5
 # The boss of the newest level won stays put when beaten, so a keen player needs a second key to catch up.
 KEYS_PER_LEVEL = 2
 

@@ -2,7 +2,7 @@
 
 from .common import constants, grow, tidy
 
-BOX_PRICE, MOST_BOXES, BOX_LEVELS = 60, 6, 10
+BOX_PRICE, MOST_BOXES, BOX_LEVELS = 40, 6, 10
 BOX_LIFE, BOX_LIFE_GROWTH = 120, 1.55
 BOX_UP_PRICE, BOX_UP_GROWTH = 50, 1.6
 

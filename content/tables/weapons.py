@@ -8,19 +8,19 @@ from .common import CROWNS, audio, constants, grow, hurt, item, params, tidy, to
 # the launcher fires every 1.1 seconds whatever stands here.
 Weapon = namedtuple("Weapon", "id name sound bullet unlock price attack rate burst pause range energy")
 WEAPONS = [
-    Weapon(1, "MachineGun",   "gun",    10010002, unlock=1, price=80,  attack=16, rate=6,   burst=2, pause=1,   range=11,  energy=10),
-    Weapon(2, "Flamethrower", "flame",  10010004, unlock=1, price=100, attack=10, rate=6,   burst=2.5, pause=1.5, range=5, energy=12),
-    Weapon(3, "Chainsaw",     "saw",    10010006, unlock=1, price=90,  attack=14, rate=5,   burst=1, pause=0,   range=3,   energy=8),
-    Weapon(4, "Rocket",       "rocket", 10010007, unlock=2, price=140, attack=55, rate=0.9, burst=1, pause=0,   range=12,  energy=0),
-    Weapon(5, "FrostSprayer", "frost",  10010005, unlock=4, price=120, attack=9,  rate=6,   burst=3, pause=1.5, range=7  , energy=12),
-    Weapon(6, "Cannon",       "cannon", 10010008, unlock=6, price=200, attack=85, rate=0.8, burst=4, pause=1,   range=13,  energy=16),
+    Weapon(1, "MachineGun",   "gun",    10010002, unlock=1, price=70,  attack=56, rate=6,   burst=2, pause=1,   range=11,  energy=10),
+    Weapon(2, "Flamethrower", "flame",  10010004, unlock=1, price=80, attack=35, rate=6,   burst=2.5, pause=1.5, range=5, energy=12),
+    Weapon(3, "Chainsaw",     "saw",    10010006, unlock=1, price=70,  attack=40, rate=5,   burst=1, pause=0,   range=3,   energy=8),
+    Weapon(4, "Rocket",       "rocket", 10010007, unlock=2, price=120, attack=190, rate=0.9, burst=1, pause=0,   range=12,  energy=0),
+    Weapon(5, "FrostSprayer", "frost",  10010005, unlock=4, price=100, attack=32,  rate=6,   burst=3, pause=1.5, range=7  , energy=12),
+    Weapon(6, "Cannon",       "cannon", 10010008, unlock=6, price=170, attack=300, rate=0.8, burst=4, pause=1,   range=13,  energy=16),
 ]
 SHOT_VOLUME, SKILL_VOLUME = 0.6, 0.8
 
 # Within a level. Gains are shares of the weapon's first attack, prices are shares of its own price.
 STAGES, STEPS = 5, 5
 STEP_GAIN, STEP_GAIN_GROWTH = 0.15, 1.09
-STEP_PRICE, STEP_PRICE_GROWTH = 0.3, 1.17
+STEP_PRICE, STEP_PRICE_GROWTH = 0.38, 1.17
 STAGE_UP_GAIN, STAGE_UP_PRICE = 3, 2.5  # times those of the step before it
 
 # Between levels.
