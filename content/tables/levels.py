@@ -9,10 +9,10 @@ from .rewards import boss_reward, wave_reward
 
 # A level's factors on monster life, attack and kill gold in the first loop of the list. Each later loop adds
 # (factor - 1) again. The game drops the fraction of the gold factor.
-LIFE, LIFE_GROWTH = 2, 1.22
-EARLY_CLIMB = 0.5  # life also rises with this power of the level, as the first equipment counts for most
+LIFE, LIFE_GROWTH = 2, 1.155
+EARLY_CLIMB = 0.7  # life also rises with this power of the level, as the first equipment counts for most
 ATTACK, ATTACK_GROWTH = 2, 1.25
-GOLD, GOLD_GROWTH = 2, 1.27
+GOLD, GOLD_GROWTH = 1.8, 1.3
 
 WAVE_LENGTH = 28  # units of road before each stronghold
 CROWD = 1.6  # times every spawn rate below
@@ -40,7 +40,7 @@ LEVELS = [
                       {IMP: 0.7, SPITTER: 0.25, BRUISER: 0.15}]),
     Level([5, 3, 4], [{SKITTER: 0.9},
                       {IMP: 0.6, SHELLBACK: 0.06},
-                      {SKITTER: 0.7, SPITTER: 0.3, FLITTER: 0.2},
+                      {SKITTER: 0.7, SPITTER: 0.45, FLITTER: 0.25, SHELLBACK: 0.05},
                       {IMP: 0.7, BRUISER: 0.1, SHELLBACK: 0.1}]),
     Level([1, 2, 5], [{IMP: 0.6},
                       {IMP: 0.5, STILTLING: 0.2},
@@ -56,7 +56,7 @@ LEVELS = [
                       {IMP: 0.7, FLITTER: 0.4, BLOATFLY: 0.1},
                       {SKITTER: 1, STILTLING: 0.3, PUFFCAP: 0.2}]),
     Level([6, 5, 3], [{IMP: 0.6},
-                      {IMP: 0.4, BRUISER: 0.12},
+                      {IMP: 0.7, BRUISER: 0.07},
                       {SKITTER: 0.8, SHELLBACK: 0.12},
                       {IMP: 0.6, PUFFCAP: 0.2, STILTLING: 0.2},
                       {IMP: 0.6, BRUISER: 0.15, SHELLBACK: 0.1}]),
@@ -66,7 +66,7 @@ LEVELS = [
                       {SKITTER: 1, BRUISER: 0.15, BLOATFLY: 0.1},
                       {IMP: 0.8, SHELLBACK: 0.1, PUFFCAP: 0.2}]),
     Level([1, 5, 6], [{IMP: 0.6},
-                      {SKITTER: 0.8, STILTLING: 0.2, FLITTER: 0.2},
+                      {SKITTER: 1, STILTLING: 0.12, FLITTER: 0.15},
                       {IMP: 0.6, BRUISER: 0.12, SPITTER: 0.25},
                       {SKITTER: 0.8, SHELLBACK: 0.12, BLOATFLY: 0.12},
                       {IMP: 0.7, BRUISER: 0.15, PUFFCAP: 0.15, FLITTER: 0.3}]),

@@ -28,7 +28,7 @@ MONSTERS = [
 
 # Levels 1 to 5 meet these, and levels 6 to 10 their elders. No level factor applies to a boss's attack.
 BOSSES = ["Toadking", "Sandclaw", "Frostmaw", "Gloomoth", "Cinderhorn"]
-BOSS_LIFE, BOSS_LIFE_GROWTH = 32000, 0.9
+BOSS_LIFE, BOSS_LIFE_GROWTH = 30000, 0.9
 BOSS_ATTACK, BOSS_ATTACK_GROWTH = 50, 1.17
 BOSS_SPEED = 1
 

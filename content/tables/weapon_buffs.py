@@ -63,9 +63,9 @@ OFFERS = {
     "MachineGun": [DAMAGE, [rapid(35)], [duration(60)], [cooldown(50)], [energy(30)], [knockback(30)]],
     "Flamethrower": [DAMAGE, BURNING, [reach(35)], [duration(60)], [cooldown(50)], [energy(30)]],
     "Chainsaw": [DAMAGE, [saws(1), saws(3)], [stun(10)], [energy(30)]],
-    "Rocket": [DAMAGE, BURNING, [stun(30)], [slow(60)]],
+    "Rocket": [DAMAGE, BURNING, [stun(30)], [slow(60)], [knockback(80)]],
     "FrostSprayer": [DAMAGE, [freeze(6), freeze(12)], [slow(60)], [reach(35)], [duration(60)], [energy(30)]],
-    "Cannon": [DAMAGE, [rapid(35)], [stun(30)], [knockback(80)], [cooldown(50)], [energy(30)]],
+    "Cannon": [DAMAGE, [rapid(35)], [stun(30)], [cooldown(50)], [energy(30)]],
 }
 
 

@@ -78,13 +78,13 @@ TEST_F(MonsterTest, OnlyTheLastOfAQueueClimbs)
     EXPECT_GT(last->node->Position().y, 1);
 }
 
-TEST_F(MonsterTest, TheBossStrikesHighAndLowOnceABlowAndBacksOffBetweenBlows)
+TEST_F(MonsterTest, TheBossStrikesAllInItsReachOnceABlowAndBacksOffBetweenBlows)
 {
-    const Dummy* high = Dummy::Place({0, 8.5f});
-    const MonsterBase* boss = Send(kToadking, {5.5f, 2});
+    const Dummy* box = Dummy::Place({0, 2.3f});
+    const MonsterBase* boss = Send(kToadking, {5, 2});
     StepSeconds(2.2f);
     EXPECT_EQ(rider->hits, 1);
-    EXPECT_EQ(high->hits, 1);
+    EXPECT_EQ(box->hits, 1);
     EXPECT_NEAR(Advance(boss, 1), -1, 0.15f);
     StepSeconds(3);
     EXPECT_EQ(rider->hits, 2);
@@ -92,12 +92,12 @@ TEST_F(MonsterTest, TheBossStrikesHighAndLowOnceABlowAndBacksOffBetweenBlows)
 
 TEST_F(MonsterTest, ABossPutAwayInMidBlowDoesNotComeBackStriking)
 {
-    auto* boss = Send(kToadking, {4.9f, 2})->node->Get<Monster_Boss>();
+    auto* boss = Send(kToadking, {4.4f, 2})->node->Get<Monster_Boss>();
     StepSeconds(1);
     ASSERT_TRUE(boss->attackArea->isRun);
     MonsterMgr::Instance().RecycleAll();
 
-    ASSERT_EQ(Send(kToadking, {6.5f, 2}), boss);
+    ASSERT_EQ(Send(kToadking, {6, 2}), boss);
     const Dummy* box = Dummy::Place({0, 3});
     StepSeconds(1);
     EXPECT_EQ(box->hits, 0);

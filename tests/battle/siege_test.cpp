@@ -82,12 +82,13 @@ TEST_F(SiegeTest, ShootersAndFliersSpreadTheirShotsOverTheStack)
     }
 }
 
-TEST_F(SiegeTest, TheBossLandsItsBlowOnAStackOfAnyHeight)
+TEST_F(SiegeTest, TheFirstBossStrikesOnlyTheFootOfAStackOfAnyHeight)
 {
     for (const int boxCount : {0, 3, 6}) {
         Begin(boxCount, LevelEnum::Boss);
         StepSeconds(15);
         EXPECT_LT(stack.front()->life, kEndlessLife) << boxCount << " boxes";
+        EXPECT_EQ(PartsHurt(), 1) << boxCount << " boxes";
     }
 }
 

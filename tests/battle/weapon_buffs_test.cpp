@@ -64,8 +64,8 @@ TEST_F(WeaponBuffsTest, ARunStartsWithExactlyTheChosenShotRate)
 
 TEST_F(WeaponBuffsTest, AChainIsOfferedLinkByLink)
 {
-    EXPECT_EQ(Offers(kChainsaw, {}), (std::vector{3001, 3011, 3021, 3031, 3041}));
-    EXPECT_EQ(Offers(kChainsaw, {3002, 3012, 3021}), (std::vector{3003, 3031, 3041}));
+    EXPECT_EQ(Offers(kChainsaw, {}), (std::vector{3001, 3011, 3021, 3031}));
+    EXPECT_EQ(Offers(kChainsaw, {3002, 3012, 3021}), (std::vector{3003, 3031}));
 }
 
 TEST_F(WeaponBuffsTest, AGunRefusesASawBuff)
