@@ -41,6 +41,12 @@ TEST_F(DriverTest, CoinsThatLandOutOfOrderLeaveTheNewestTotal)
     (*MainGameLogic::onGamingGetGold)(1, 11, {});
     StepSeconds(1.5f);
     EXPECT_EQ(TextOf("txt_GoldNum"), "11");
+
+    (*MainGameLogic::onGamingGetGold)(10, 21, {});
+    logic->ForceReset();
+    Start();
+    StepSeconds(1);
+    EXPECT_EQ(TextOf("txt_GoldNum"), "0") << "coins of the run before";
 }
 
 TEST_F(DriverTest, TheTitleAndTheWaveBarShowTheLevel)
@@ -208,7 +214,8 @@ TEST_F(DriverTest, ABuffChosenJustBeforeTheStartLowersTheCostOnItsButton)
     AddBoxes({kMachineGun});
     const int fullCost = Box(0).GetWeaponEnergyCost();
     const auto& buffs = DesignTables().LB_WeaponBuffConfig.DataList();
-    const auto thrift = std::find_if(buffs.begin(), buffs.end(), [](auto& row) { return row.Name.find("Energy") != std::string::npos; });
+    const auto thrift = std::find_if(buffs.begin(), buffs.end(),
+                                     [](auto& row) { return row.Name.find("Energy") != std::string::npos; });
     ASSERT_NE(thrift, buffs.end());
     WeaponClassData& gun = *Box(0).boxClassData->weaponClassData;
     gun.stage = 2;

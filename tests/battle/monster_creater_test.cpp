@@ -135,7 +135,7 @@ TEST_F(MonsterCreaterTest, ProgressIsAlwaysANumberAndStandsStillWhileTheRiderIsD
     spawner->nowWaveStronghold->Kill();
     player->node->SetPosition({50, 0});
     EXPECT_EQ(spawner->GetNowWaveStrongholdCompletedRatio(), 0.25f);
-    player->isAlive = false;
+    spawner->Stop();
     player->node->SetPosition({100, 0});
     EXPECT_EQ(spawner->GetNowWaveStrongholdCompletedRatio(), 0.25f);
 }

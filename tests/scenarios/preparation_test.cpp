@@ -1,5 +1,5 @@
 #include "data/tables/table_config_ctr.h"
-#include "scenarios/scenario.h"
+#include "scenarios/battle_scenario.h"
 
 #include <fmt/core.h>
 
@@ -7,26 +7,7 @@ using testing::ElementsAre;
 
 namespace {
 
-struct Preparation : Scenario {
-    /// `boxes` are saved boxes, from the bottom up.
-    void BootWith(int gold, std::string_view boxes = "")
-    {
-        Put("levelDataCommon", fmt::format(R"({{"gold": {}, "boxSaveDatas": [{}]}})", gold, boxes));
-        Boot();
-    }
-
-    nlohmann::json Level() { return Record("levelDataCommon"); }
-    int Gold() { return Level()["gold"]; }
-    int Number(std::string_view selector) const { return std::stoi(Text(selector)); }
-
-    std::vector<int> BoxLevels()
-    {
-        std::vector<int> levels;
-        for (const nlohmann::json level = Level(); const auto& box : level["boxSaveDatas"])
-            levels.push_back(box["lv"]);
-        return levels;
-    }
-
+struct Preparation : BattleScenario {
     void ExpectCostsItsPrice(std::string_view button, std::string_view priceText)
     {
         const int left = Gold() - Number(priceText);
@@ -87,6 +68,13 @@ TEST_F(Preparation, AFullCarSellsNoMoreBoxesAndAFinishedBoxReadsMax)
     EXPECT_EQ(Count("@BoxItemUI/UpGrid/@Image"), 5);
 }
 
+TEST_F(Preparation, ALevelThatSellsFewWeaponsLeavesTheOtherCellsOut)
+{
+    Pin("lb_levelweaponconfig", {{"weapons", {2}}});
+    BootWith(0, "{}");
+    EXPECT_EQ(Count("@WeaponBuyItemUI"), 1);
+}
+
 TEST_F(Preparation, DraggingReordersAndSells)
 {
     BootWith(0, R"({"lv": 1}, {"lv": 2}, {"lv": 3})");
@@ -129,6 +117,7 @@ TEST_F(Preparation, StartingWithASecondFingerLetsGoOfTheDraggedBox)
 
 TEST_F(Preparation, ALostRunsGoldIsBankedOnceAndWithInputOff)
 {
+    PinRider({.gun = kMonsterLife / 2, .life = 15 * kBite});
     BootWith(0);
     Tap("StartBtn");
     EXPECT_FALSE(Shows("Panel_Welcome"));

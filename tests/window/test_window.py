@@ -1,6 +1,7 @@
 """Runs the real game on a virtual X display. STACKWAGON_BIN names the folder of the built programs."""
 
 import ctypes
+import json
 import os
 import struct
 import subprocess
@@ -14,11 +15,13 @@ from PIL import Image, ImageChops, ImageStat
 BIN = Path(os.environ["STACKWAGON_BIN"])
 PATIENCE = 120  # seconds; only a test that fails waits this long
 THUMBNAIL = (27, 48)
+WHOLE = (0, 0, *THUMBNAIL)
+CONTROLS = (0, 39, *THUMBNAIL)  # below the road, where little moves
 GAME_WINDOW = ("--onlyvisible", "--name", "^Stackwagon$")
 
 
-def looks_like(picture, reference):
-    small = [image.convert("RGB").resize(THUMBNAIL, Image.BOX) for image in (picture, reference)]
+def looks_like(picture, reference, part=WHOLE):
+    small = [image.convert("RGB").resize(THUMBNAIL, Image.BOX).crop(part) for image in (picture, reference)]
     return max(ImageStat.Stat(ImageChops.difference(*small)).mean) < 6
 
 
@@ -101,9 +104,9 @@ class WindowTest(unittest.TestCase):
         subprocess.run([BIN / "playtest"], input=script, text=True, check=True, stdout=subprocess.DEVNULL)
         return Image.open(file).convert("RGB").resize(THUMBNAIL, Image.BOX)
 
-    def wait_to_see(self, reference, game):
+    def wait_to_see(self, reference, game, part=WHOLE):
         deadline = time.monotonic() + PATIENCE
-        while not ((picture := self.display.picture()) and looks_like(picture, reference)):
+        while not ((picture := self.display.picture()) and looks_like(picture, reference, part)):
             self.assertIsNone(game.poll(), "the game ended")
             self.assertLess(time.monotonic(), deadline, "the picture never appeared")
             time.sleep(0.02)
@@ -121,6 +124,20 @@ class WindowTest(unittest.TestCase):
                 errors = game.communicate(timeout=PATIENCE)[1]
                 self.assertEqual(game.returncode, 0, errors)
                 self.assertNotIn("stackwagon:", errors)
+
+    def test_a_mouse_click_starts_a_run(self):
+        script = "boot\nfind Panel_MenuBattle/StartBtn\n"
+        answers = subprocess.run([BIN / "playtest"], input=script, text=True, check=True, capture_output=True).stdout
+        x, y = json.loads(answers.splitlines()[-1])["objects"][0]["screen"]
+        menu, run = self.playtest_picture("boot\nstep 120"), self.playtest_picture("boot\ntap StartBtn")
+        self.assertFalse(looks_like(menu, run, CONTROLS))
+
+        game = self.launch(DISPLAY=self.open_display())
+        self.wait_to_see(menu, game)
+        width, height = self.display.picture().size
+        point = (round(x / 1080 * width), round((1 - y / 1920) * height))
+        self.display.xdotool("mousemove", "--window", self.display.game_window(), *point, "click", 1)
+        self.wait_to_see(run, game, CONTROLS)
 
     def test_a_failed_start_is_explained_and_ends_in_failure(self):
         Path(self.folder, "data").write_text("not a folder")

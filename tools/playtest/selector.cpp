@@ -8,11 +8,7 @@
 
 std::string_view PlainName(const Node& node)
 {
-    constexpr std::string_view kSuffix = "(Clone)";
-    std::string_view name = node.name;
-    while (name.ends_with(kSuffix))
-        name.remove_suffix(kSuffix.size());
-    return name;
+    return std::string_view(node.name).substr(0, node.name.find("(Clone)"));
 }
 
 Selector::Segment::Segment(std::string_view text)

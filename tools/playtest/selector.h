@@ -7,7 +7,7 @@
 class Node;
 struct ComponentClass;
 
-/// An object's name without "(Clone)".
+/// An object's name without "(Clone)" and whatever a pool has added after it.
 std::string_view PlainName(const Node& node);
 
 /// Picks active objects. `A/B` is a B at any depth below an A. A segment is a name, `*`, or `@Class`; `[n]`

@@ -66,7 +66,7 @@ void MainGameLogic::Init()
     };
 
     goldGetPerDead = Constant(cfg::discrete::kKillGold);
-    oneGoldPerStrongholdDamage = Constant(cfg::discrete::kStrongholdGold);
+    oneGoldPerStrongholdDamage = std::max(1, Constant(cfg::discrete::kStrongholdGold));
     goldGetPerBossHit = Constant(cfg::discrete::kBossHitGold);
 }
 
@@ -137,7 +137,9 @@ void MainGameLogic::LoadData()
     car->Refresh();
     panelData = {
         .singleLevelSkillDatas = ListSkills(),
-        .singleLevelData_Grenade = {nullptr, {this, &MainGameLogic::ThrowGrenade}, Constant(cfg::discrete::kGrenadeEnergy)},
+        .singleLevelData_Grenade = {nullptr,
+                                    {this, &MainGameLogic::ThrowGrenade},
+                                    Constant(cfg::discrete::kGrenadeEnergy)},
         .rewardProcessPos = WavesWithReward(),
         .gameProcessBarNum = monsterCreater->GetWaveNumCount(),
         .energyRegen = energyRegen,
@@ -200,8 +202,9 @@ void MainGameLogic::AddEnergy(int num)
 
 void MainGameLogic::ReportEnergy() const
 {
-    if (watch_EnergyRegen.time != 0)
-        PanelMainGameLevelHelper::UpdateNowEnergy(energy, 1 - watch_EnergyRegen.timer / watch_EnergyRegen.time);
+    // Where energy does not recover, a point takes for ever.
+    const float gathered = 1 - watch_EnergyRegen.timer / watch_EnergyRegen.time;
+    PanelMainGameLevelHelper::UpdateNowEnergy(energy, std::isfinite(gathered) ? gathered : 0);
 }
 
 /// One for each kind of weapon on a living box, priced by the lowest box of that kind.
@@ -214,7 +217,8 @@ PanelMainGameLevelData::Skills MainGameLogic::ListSkills() const
             continue;
         const int id = weapon->id;
         const auto* row = lb_WeaponSkillConfig().GetById(lb_WeaponConfig().Get(id).SkillDataId);
-        if (!row || std::any_of(skills.begin(), skills.end(), [id](auto& skill) { return skill.weaponID == id; }))
+        if (!row ||
+            std::any_of(skills.begin(), skills.end(), [id](auto& skill) { return skill.weaponID == id; }))
             continue;
         skills.push_back({
             .weaponID = id,

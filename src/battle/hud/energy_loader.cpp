@@ -1,7 +1,9 @@
 #include "battle/hud/energy_loader.h"
 
 #include "engine/scene/fields.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 
 #include <map>
@@ -34,6 +36,16 @@ void EnergyLoader::SetData(const PanelMainGameLevelData::Skills& skills)
         button->node->SetAsLastSibling();
         button->SetData(skill.sprite, skill.callback, skill.energyNeed, skill.cooldown);
     }
+    FitButtons();
+}
+
+/// Shrinks a row that would otherwise run under the grenade button.
+void EnergyLoader::FitButtons()
+{
+    const float room = parent_SingleSkillLoader->GetRect()->Size().x;
+    const float wanted = Layout::PreferredLength(*parent_SingleSkillLoader, Axis::Horizontal);
+    const float scale = room / std::max(wanted, room);
+    parent_SingleSkillLoader->SetLocalScale({scale, scale});
 }
 
 void EnergyLoader::UpdateNowEnergy(int nowEnergy, float energyPercent)

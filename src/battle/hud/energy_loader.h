@@ -16,6 +16,8 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    void FitButtons();
+
     Ref<SingleSkillLoader> prefab_SingleSkillLoader;
     Ref<Node> parent_SingleSkillLoader;
     std::optional<GObjPool_WithPopList<SingleSkillLoader>> buttons;

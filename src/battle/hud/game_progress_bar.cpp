@@ -36,6 +36,11 @@ void GameProgressBar::SetData(int nodeNum, const std::vector<int>& rewardNode)
         Shape& shape = wave == 1 ? left : wave == nodeNum ? right : mid;
         Append(shape, std::find(rewardNode.begin(), rewardNode.end(), wave) != rewardNode.end());
     }
+
+    // On a longer road, chests of full size would hide the bar.
+    constexpr float kMostFullSizeMarks = 5;
+    for (SingleBarLoader* segment : bars)
+        segment->SetEndMarkScale(std::min(1.f, kMostFullSizeMarks / static_cast<float>(nodeNum)));
 }
 
 void GameProgressBar::Append(Shape& shape, bool hasChest)

@@ -51,7 +51,7 @@ void Panel_MainGame_Level::OnInit()
     GameInputMgr::Instance().SetScreenDragInput(g_ScreenDragInput);
 
     MainGameLogic::onGamingGetGold->Add({this, &Panel_MainGame_Level::FlyCoins});
-    MainGameLogic::onResetGoldNum->Add({this, [this] { goldShower->SetNum(0); }});
+    MainGameLogic::onResetGoldNum->Add({this, &Panel_MainGame_Level::ResetGold});
 
     damageTextPool.emplace(trans_Parent_DamageText, prefab_DamageText, true, 10);
     btn_AD_BuyEnergy->onClick.Add({this, &Panel_MainGame_Level::OnClickBtn_AD_BuyEnergy});
@@ -118,16 +118,24 @@ void Panel_MainGame_Level::ShowDamageText(std::string_view s, Vector2 pos)
     });
 }
 
+void Panel_MainGame_Level::ResetGold()
+{
+    ++runNumber;
+    goldShower->SetNum(0);
+}
+
 void Panel_MainGame_Level::FlyCoins(int get, int all, Vector2 pos)
 {
     if (!node->IsActive())
         return;
-    // A long string of coins may land after a later, shorter one, and must not turn the counter back.
-    const Callback<> showTotal{this,
-                               [this, all] { goldShower->SetNum(std::max(all, goldShower->GetNum())); }};
+    // Coins may land after later ones, and even in the next run.
+    const auto land = [this, all, earnedIn = runNumber] {
+        if (earnedIn == runNumber)
+            goldShower->SetNum(std::max(all, goldShower->GetNum()));
+    };
     ItemFlightAniManager::Instance().DdTokenFlightAni(
         get, kCoinFlightSeconds, UIManager::Instance().TranslatePoint(pos), goldShower->GetGoldImgPos(), node,
-        true, nullptr, showTotal, nullptr, true);
+        true, nullptr, {this, land}, nullptr, true);
 }
 
 void Panel_MainGame_Level::OnClickBtn_AD_BuyEnergy()

@@ -40,6 +40,7 @@ private:
     void OnInit() override;
     void OnAfterShow(const UIWindowContextData&) override;
 
+    void ResetGold();
     void FlyCoins(int get, int all, Vector2 pos);
     void GrantEnergy();
 
@@ -55,6 +56,7 @@ private:
     Ref<Text> txt_AD_BuyEnergy;
     /// What the video grants.
     int energyGet = 0;
+    int runNumber = 0;
     const AnimationCurConfig* animationCurConfig = nullptr;
     LevelEnum levelEnum = LevelEnum::Common;
 };

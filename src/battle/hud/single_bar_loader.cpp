@@ -11,6 +11,7 @@ void SingleBarLoader::Describe(Fields& fields)
 {
     fields("bars", bars);
     fields.OptionalChild("followImage", followImage);
+    fields.Child("endMark", endMark);
     fields.Child("obj_BoxOpen", obj_BoxOpen);
     fields.Child("obj_BoxClose", obj_BoxClose);
 }
@@ -43,6 +44,11 @@ void SingleBarLoader::SetFull()
 {
     FillAll(1);
     OnFull();
+}
+
+void SingleBarLoader::SetEndMarkScale(float scale)
+{
+    endMark->SetLocalScale({scale, scale});
 }
 
 void SingleBarLoader::FillAll(float amount)

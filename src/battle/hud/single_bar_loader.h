@@ -13,6 +13,7 @@ public:
     void SetFull();
     void SetBoxShow() { SetBox(true); }
     void SetBoxHide() { SetBox(false); }
+    void SetEndMarkScale(float scale);
 
     void Describe(Fields& fields) override;
 
@@ -24,6 +25,8 @@ private:
     std::vector<Ref<Image>> bars;
     /// Optional: fills only once the segment is full.
     Ref<Image> followImage;
+    /// Carries the knob and the chests.
+    Ref<Node> endMark;
     Ref<Node> obj_BoxOpen;
     Ref<Node> obj_BoxClose;
     bool isBox = false;

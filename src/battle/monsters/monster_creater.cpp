@@ -70,7 +70,8 @@ int MonsterCreater::GetWaveNumCount() const
 
 float MonsterCreater::GetNowWaveStrongholdCompletedRatio()
 {
-    if (nowWaveStronghold && player->isAlive) {
+    // Stopped means that the rider has died, and waits far from the road.
+    if (nowWaveStronghold && isRun) {
         const float goal = nowWaveStronghold->node->Position().x;
         const float whole = goal - NowWaveStrongholdStartPos;
         completedRatio = whole == 0 ? 1 : 1 - std::abs((goal - player->node->Position().x) / whole);
@@ -173,6 +174,7 @@ void MonsterCreater::ApproachStrongholdOfWave()
 {
     const auto index = static_cast<size_t>(wave - 1);
     nowWaveStronghold = index < waveStrongholds.size() ? waveStrongholds[index] : nullptr;
+    completedRatio = 0;
     NowWaveStrongholdStartPos = player->node->Position().x;
 }
 

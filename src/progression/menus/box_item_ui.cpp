@@ -71,12 +71,20 @@ void BoxItemUI::Refresh()
     boxUpItemUI->SetData(boxClassData);
 
     const bool isArmed = boxClassData->IsWeapon();
-    if (isArmed) {
+    if (isArmed)
         weaponUpItemUI->SetData(boxClassData->weaponClassData);
-    } else {
-        for (size_t i = 0; i < weaponBuyItemUIs.size(); ++i)
-            weaponBuyItemUIs[i]->SetData(boxClassData->levelClassData->weaponRange.at(i), boxClassData);
-    }
+    else
+        OfferWeapons();
     weaponUpItemUI->node->SetActive(isArmed);
     WeaponBuyGrid->SetActive(!isArmed);
+}
+
+void BoxItemUI::OfferWeapons()
+{
+    const std::vector<int>& onSale = boxClassData->levelClassData->weaponRange;
+    for (size_t i = 0; i < weaponBuyItemUIs.size(); ++i) {
+        weaponBuyItemUIs[i]->node->SetActive(i < onSale.size());
+        if (i < onSale.size())
+            weaponBuyItemUIs[i]->SetData(onSale[i], boxClassData);
+    }
 }

@@ -25,6 +25,7 @@ private:
     void Update() override;
 
     void Refresh();
+    void OfferWeapons();
     void Follow();
 
     Ref<Node> target;
