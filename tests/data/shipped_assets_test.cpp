@@ -1,5 +1,5 @@
+#include "data/content_walk.h"
 #include "data/localization/excel_data_mgr.h"
-#include "data/localization/localization_mgr.h"
 #include "data/tables/table_config_ctr.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/node.h"
@@ -8,84 +8,167 @@
 
 #include <gmock/gmock.h>
 
-#include <set>
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
 
-// Loads everything that the shipped tables name. Whatever is missing shows up among the logged errors.
+// Walks from the tables and the game's sources to every sprite, skeleton, template, sound and text.
+
+using testing::IsEmpty;
 
 namespace {
 
+const std::string kSounds = "Sounds/Sounds/";
+
+void VisitSpritesOfTables(ContentWalk& walk, const cfg::Tables& tables)
+{
+    for (const auto& weapon : tables.LB_WeaponConfig.DataList())
+        for (const char* prefix : {"weapon_", "weaponup_", "weaponbgup_", "weaponbuff_"})
+            walk.Visit(fmt::format("Main/{}{}", prefix, weapon.Id));
+    for (const auto& skill : tables.LB_WeaponSkillConfig.DataList())
+        walk.Visit("Weapon/" + skill.SpriteName);
+    for (const auto& buff : tables.LB_WeaponBuffConfig.DataList())
+        walk.Visit("Weapon/" + buff.SpriteName);
+    for (const auto& token : tables.LB_TokeConfig.DataList())
+        walk.Visit(fmt::format("Main/token_{}", token.Id));
+    for (const auto& box : tables.LB_BoxConfig.DataList())
+        walk.Visit(fmt::format("LevelOneBox/LevelOneBox{}", box.Id));
+    for (const auto& level : tables.LB_LevelConfig.DataList())
+        walk.Visit(fmt::format("Boss/ui_BOSS_BOSSbeijing{}", level.Id));
+    for (const auto& item : tables.LB_ItemConfig.DataList()) {
+        walk.Visit("Main/" + item.IconPath);
+        if (item.ItemType == cfg::ItemUpType::WeaponUp)
+            walk.Visit("Main/" + item.BgIconPath);
+    }
+    for (const auto& piece : tables.LB_EquipConfig.DataList()) {
+        walk.Visit("Main/" + cfg::ToString(piece.PlayerEquipType));
+        walk.Visit(fmt::format("Equip/ui_zhuangbei_tubiao{}", static_cast<int>(piece.LBProPerty.ProPerty)));
+        for (const char* prefix : {"ui_shangcheng_tanchuang_pinzhi", "ui_ty_zhuangbeipinzhi"})
+            walk.Visit(fmt::format("Main/{}{}", prefix, static_cast<int>(piece.EquipType)));
+    }
+}
+
+void VisitSoundsOfTables(ContentWalk& walk, const cfg::Tables& tables)
+{
+    for (const auto& monster : tables.LB_MonsterConfig.DataList()) {
+        walk.Visit(kSounds + monster.AudioAttack);
+        walk.Visit(kSounds + monster.AudioDead.Name.value());
+    }
+    for (const auto& weapon : tables.LB_WeaponConfig.DataList()) {
+        walk.Visit(kSounds + weapon.AudioShoot.Name.value());
+        walk.Visit(kSounds + weapon.AudioSkill.Name.value());
+    }
+    for (const auto& stronghold : tables.LB_WaveStrongholdConfig.DataList())
+        walk.Visit(kSounds + stronghold.AudioDead);
+    for (const auto& gun : tables.LB_PlayerWeaponConfig.DataList())
+        walk.Visit(kSounds + gun.AudioShoot);
+    for (const auto& throwable : tables.LB_ThrowingObjConfig.DataList())
+        walk.Visit(kSounds + throwable.Audio);
+    walk.Visit(kSounds + tables.LB_GeneralAudioConfig.SoundBackground());
+    walk.Visit("Sounds/Musics/" + tables.LB_GeneralAudioConfig.BGMPanelMain());
+}
+
+void VisitTextsOfTables(ContentWalk& walk, const cfg::Tables& tables)
+{
+    const auto visit = [&](const auto& table, auto... keys) {
+        for (const auto& row : table.DataList())
+            (walk.Visit(row.*keys), ...);
+    };
+    visit(tables.LB_LevelConfig, &cfg::LevelData::Tile1, &cfg::LevelData::Tile2);
+    visit(tables.LB_WeaponConfig, &cfg::WeaponData::Name);
+    visit(tables.LB_WeaponBuffConfig, &cfg::WeaponBuffData::NameKey, &cfg::WeaponBuffData::Detial);
+    visit(tables.LB_TokeConfig, &cfg::TokenData::Name);
+    visit(tables.LB_ItemConfig, &cfg::ItemData::Name);
+    visit(tables.LB_EquipConfig, &cfg::EquipData::Name, &cfg::EquipData::Info);
+    for (const auto& piece : tables.LB_EquipConfig.DataList()) {
+        walk.Visit(cfg::ToString(piece.EquipType));
+        walk.Visit(cfg::ToString(piece.LBProPerty.ProPerty));
+    }
+}
+
+void VisitTemplatesOfTables(ContentWalk& walk, const cfg::Tables& tables)
+{
+    const auto visit = [&](const std::string& folder, const auto& table, auto name) {
+        for (const auto& row : table.DataList())
+            walk.Visit("Prefabs/" + folder + "/" + row.*name);
+    };
+    visit("Levels", tables.LB_LevelConfig, &cfg::LevelData::PrefabName);
+    visit("Enemy", tables.LB_MonsterConfig, &cfg::MonsterData::Name);
+    visit("Enemy/WaveStronghold", tables.LB_WaveStrongholdConfig, &cfg::WaveStrongholdData::Name);
+    visit("Buff", tables.LB_BuffConfig, &cfg::BuffData::PrefabName);
+    visit("Weapons", tables.LB_WeaponConfig, &cfg::WeaponData::Name);
+    visit("PlayerWeapons", tables.LB_PlayerWeaponConfig, &cfg::PlayerWeaponData::Name);
+    visit("WeaponBuff", tables.LB_WeaponBuffConfig, &cfg::WeaponBuffData::Name);
+    visit("Bullet", tables.LB_BulletConfig, &cfg::BulletData::Name);
+    visit("throwingObj", tables.LB_ThrowingObjConfig, &cfg::ThrowingObjData::Name);
+    // Only a skill that puts an object into the world has a template.
+    for (const auto& skill : tables.LB_WeaponSkillConfig.DataList())
+        walk.VisitIfThere("Prefabs/Skill/" + skill.Name);
+    for (const auto& particle : tables.LB_ParticleConfig.DataList())
+        walk.Visit(particle.Path);
+}
+
+/// `before` is the code that leads up to the literal. It tells whether the literal must name something.
+void VisitLiteral(ContentWalk& walk, std::string_view before, const std::string& literal)
+{
+    const bool isWhole =
+        !literal.ends_with('/') && !literal.ends_with('_') && literal.find("{}") == literal.npos;
+    const bool isTemplate = literal.starts_with("Prefabs/") || literal.starts_with("UIPrefabs/");
+    if ((isTemplate && isWhole) || before.ends_with("GetString(") ||
+        before.ends_with("LocalizationMgr::Format("))
+        walk.Visit(literal);
+    else if (isWhole && before.ends_with("GetSprite(\"Main\", "))
+        walk.Visit("Main/" + literal);
+    for (const std::string folder : {"", "Main/", "Equip/", kSounds.c_str()})
+        walk.VisitIfThere(folder + literal);
+}
+
+void VisitLiteralsIn(ContentWalk& walk, const std::string& folder)
+{
+    for (const auto& file : std::filesystem::recursive_directory_iterator(STACKWAGON_ROOT "/" + folder)) {
+        std::ifstream source(file.path());
+        for (std::string line; file.is_regular_file() && std::getline(source, line);) {
+            for (size_t at = line.find('"'); at < line.find("//");) {
+                std::istringstream rest(line.substr(at));
+                std::string literal;
+                if (!(rest >> std::quoted(literal)))
+                    break;
+                VisitLiteral(walk, std::string_view(line).substr(0, at), literal);
+                at = line.find('"', at + static_cast<size_t>(rest.tellg()));
+            }
+        }
+    }
+}
+
 struct ShippedAssets : testing::Test, TestEngine {
-    void TearDown() override { EXPECT_THAT(Log::Errors(), testing::IsEmpty()); }
+    void TearDown() override { EXPECT_THAT(Log::Errors(), IsEmpty()); }
 
     const cfg::Tables& tables = DesignTables();
 };
 
-TEST_F(ShippedAssets, Sprites)
-{
-    const auto expect = [](const std::string& name) { EXPECT_TRUE(Resources::GetSprite(name)) << name; };
-    for (const auto& weapon : tables.LB_WeaponConfig.DataList())
-        for (const char* prefix : {"weapon_", "weaponup_", "weaponbgup_", "weaponbuff_"})
-            expect(fmt::format("Main/{}{}", prefix, weapon.Id));
-    for (const auto& skill : tables.LB_WeaponSkillConfig.DataList())
-        expect("Weapon/" + skill.SpriteName);
-    for (const auto& buff : tables.LB_WeaponBuffConfig.DataList())
-        expect("Weapon/" + buff.SpriteName);
-    for (const auto& token : tables.LB_TokeConfig.DataList())
-        expect(fmt::format("Main/token_{}", token.Id));
-    for (const auto& box : tables.LB_BoxConfig.DataList())
-        expect(fmt::format("LevelOneBox/LevelOneBox{}", box.Id));
-    for (const auto& level : tables.LB_LevelConfig.DataList())
-        expect(fmt::format("Boss/ui_BOSS_BOSSbeijing{}", level.Id));
-    for (const auto& item : tables.LB_ItemConfig.DataList()) {
-        expect("Main/" + item.IconPath);
-        if (item.ItemType == cfg::ItemUpType::WeaponUp)
-            expect("Main/" + item.BgIconPath);
-    }
-    for (const auto& piece : tables.LB_EquipConfig.DataList()) {
-        expect("Main/" + cfg::ToString(piece.PlayerEquipType));
-        expect(fmt::format("Main/ui_shangcheng_tanchuang_pinzhi{}", static_cast<int>(piece.EquipType)));
-    }
-}
-
-TEST_F(ShippedAssets, Sounds)
-{
-    const auto expect = [](const std::string& name) {
-        EXPECT_TRUE(Resources::Exists("Sounds/Sounds/" + name)) << name;
-    };
-    for (const auto& monster : tables.LB_MonsterConfig.DataList()) {
-        expect(monster.AudioAttack);
-        expect(monster.AudioDead.Name.value());
-    }
-    for (const auto& weapon : tables.LB_WeaponConfig.DataList()) {
-        expect(weapon.AudioShoot.Name.value());
-        expect(weapon.AudioSkill.Name.value());
-    }
-    for (const auto& stronghold : tables.LB_WaveStrongholdConfig.DataList())
-        expect(stronghold.AudioDead);
-    for (const auto& gun : tables.LB_PlayerWeaponConfig.DataList())
-        expect(gun.AudioShoot);
-    for (const auto& throwable : tables.LB_ThrowingObjConfig.DataList())
-        expect(throwable.Audio);
-    expect(tables.LB_GeneralAudioConfig.SoundBackground());
-    EXPECT_TRUE(Resources::Exists("Sounds/Musics/" + tables.LB_GeneralAudioConfig.BGMPanelMain()));
-}
-
-TEST_F(ShippedAssets, Texts)
+TEST_F(ShippedAssets, NothingIsMissingAndNothingUnused)
 {
     StartRoutine(nullptr, ExcelDataMgr::Instance().InitData());
     Step(10);
-    const auto expect = [](const auto& table, auto key) {
-        for (const auto& row : table.DataList())
-            EXPECT_TRUE(LocalizationMgr::HasKey(row.*key)) << row.*key;
-    };
-    expect(tables.LB_LevelConfig, &cfg::LevelData::Tile1);
-    expect(tables.LB_WeaponConfig, &cfg::WeaponData::Name);
-    expect(tables.LB_WeaponBuffConfig, &cfg::WeaponBuffData::NameKey);
-    expect(tables.LB_WeaponBuffConfig, &cfg::WeaponBuffData::Detial);
-    expect(tables.LB_TokeConfig, &cfg::TokenData::Name);
-    expect(tables.LB_ItemConfig, &cfg::ItemData::Name);
-    expect(tables.LB_EquipConfig, &cfg::EquipData::Name);
-    expect(tables.LB_EquipConfig, &cfg::EquipData::Info);
+    ContentWalk walk;
+    VisitSpritesOfTables(walk, tables);
+    VisitSoundsOfTables(walk, tables);
+    VisitTextsOfTables(walk, tables);
+    VisitTemplatesOfTables(walk, tables);
+    VisitLiteralsIn(walk, "src");
+    // The gallery shows the widgets that no window of the game has.
+    VisitLiteralsIn(walk, "tests/framework/gallery");
+    // A developer's scene, opened by hand.
+    walk.Visit("Scenes/QuellanTestScene");
+
+    EXPECT_THAT(walk.Missing(), IsEmpty());
+    EXPECT_THAT(walk.Unused(), IsEmpty());
+}
+
+TEST_F(ShippedAssets, EveryPrefabLoads)
+{
+    for (const std::string& path : Resources::List("Prefabs"))
+        EXPECT_TRUE(Resources::Template(path)) << path;
 }
 
 TEST_F(ShippedAssets, Effects)
@@ -103,23 +186,6 @@ TEST_F(ShippedAssets, Effects)
             EXPECT_THAT(names, testing::Contains(*particle));
         }
     }
-}
-
-TEST_F(ShippedAssets, Templates)
-{
-    const auto expect = [](const std::string& folder, const auto& table, auto name) {
-        for (const auto& row : table.DataList())
-            EXPECT_TRUE(Resources::Template("Prefabs/" + folder + "/" + row.*name)) << row.*name;
-    };
-    expect("Levels", tables.LB_LevelConfig, &cfg::LevelData::PrefabName);
-    expect("Enemy", tables.LB_MonsterConfig, &cfg::MonsterData::Name);
-    expect("Enemy/WaveStronghold", tables.LB_WaveStrongholdConfig, &cfg::WaveStrongholdData::Name);
-    expect("Buff", tables.LB_BuffConfig, &cfg::BuffData::PrefabName);
-    expect("Weapons", tables.LB_WeaponConfig, &cfg::WeaponData::Name);
-    expect("PlayerWeapons", tables.LB_PlayerWeaponConfig, &cfg::PlayerWeaponData::Name);
-    expect("WeaponBuff", tables.LB_WeaponBuffConfig, &cfg::WeaponBuffData::Name);
-    expect("Bullet", tables.LB_BulletConfig, &cfg::BulletData::Name);
-    expect("throwingObj", tables.LB_ThrowingObjConfig, &cfg::ThrowingObjData::Name);
 }
 
 } // namespace

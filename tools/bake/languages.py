@@ -23,13 +23,20 @@ def jobs(content):
         if folder.is_dir() and folder.name not in LANGUAGES:
             raise BakeError(f"{folder}: not one of {', '.join(LANGUAGES)}")
     english = _read_language(root / LANGUAGES[0])
-    columns = [english] + [english | _read_language(root / name, english) for name in LANGUAGES[1:]]
+    columns = [english] + [_read_translation(root / name, english) for name in LANGUAGES[1:]]
     yield data_job("Config.bytes", root, pack([key, *(column[key] for column in columns)] for key in english))
 
 
 def pack(rows):
     body = b"".join(_row(row) for row in rows)
     return _string("TT") + _int(VERSION) + _string(BUILD_ID) + _string(hashlib.md5(body).hexdigest()) + body
+
+
+def _read_translation(folder, english):
+    texts = _read_language(folder, english)
+    if lacking := [f'"{key}"' for key in english if key not in texts]:
+        raise BakeError(f"{folder}: no text for {', '.join(lacking)}")
+    return texts
 
 
 def _read_language(folder, reference=None):

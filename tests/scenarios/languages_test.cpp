@@ -1,0 +1,270 @@
+#include "battle/hud/panel_game_fail.h"
+#include "battle/hud/panel_game_win.h"
+#include "battle/hud/panel_popup.h"
+#include "data/localization/excel_data_mgr.h"
+#include "data/localization/localization_mgr.h"
+#include "data/save/level_mgr.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/text.h"
+#include "framework/widgets/notice_helper.h"
+#include "playtest/selector.h"
+#include "progression/managers/equip_mgr.h"
+#include "progression/managers/reward_mgr.h"
+#include "progression/managers/weapon_mgr.h"
+#include "progression/menus/panel_equip_replace.h"
+#include "progression/menus/panel_equip_up.h"
+#include "progression/menus/panel_gm.h"
+#include "progression/menus/panel_reward.h"
+#include "progression/menus/panel_weapon_skill_select.h"
+#include "progression/menus/skill_cells.h"
+#include "scenarios/menu_scenario.h"
+
+#include <set>
+
+// Tours every window in every language, with the real fonts and a late save. A missing key or glyph is
+// among the errors that fail any scenario.
+
+namespace {
+
+constexpr int kLateLevel = 20;
+constexpr int kFortune = 888'888'888;
+
+class LanguageTour : public MenuScenario, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        options.language = GetParam();
+        options.fps = 30;
+        const auto boxes = nlohmann::json::parse(R"([
+            {"lv": 10, "weaponSaveData": {"id": 1, "stage": 5, "lv": 5}},
+            {"lv": 9, "weaponSaveData": {"id": 4, "stage": 5, "lv": 4}},
+            {"lv": 9, "weaponSaveData": {"id": 6, "stage": 4, "lv": 5}},
+            {"lv": 9}])");
+        Put("levelDataCommon",
+            nlohmann::json{{"levelId", kLateLevel}, {"gold", kFortune}, {"boxSaveDatas", boxes}}.dump());
+        Put("levelDataBoss", nlohmann::json{{"levelId", kLateLevel - 1}, {"levelEnum", 1}}.dump());
+        Put("playerData", R"({"levelProcess_Boss": {"damage": 888888}})");
+        Put("tokenData", Seeded::Holdings({{kCrowns, kFortune}, {kGems, kFortune}}));
+        Put("equipData", Seeded::MixedBag(32));
+        Boot();
+        for (const cfg::ItemData& item : DesignTables().LB_ItemConfig.DataList())
+            RewardMgr::Instance().Add(static_cast<int>(cfg::ItemType::Item), item.Id, 88'888);
+    }
+
+    static LevelClassData& Level(LevelEnum mode = LevelEnum::Common)
+    {
+        return LevelMgr::Instance().GetLevelClassData(mode);
+    }
+
+    /// Checks every text on show.
+    void Look()
+    {
+        Step();
+        for (const Node* node : Selector("@Text").Matches()) {
+            const auto& label = *node->Get<::Text>();
+            const std::string text = label.PlainText();
+            shownTexts.insert(text);
+            if (label.Overflows())
+                overflowing.insert(node->name + ": " + text);
+        }
+        for (const SeenObject& window : Find("@BaseWindow"))
+            shownWindows.insert(window.name);
+    }
+
+    void LookAfter(std::string_view button)
+    {
+        Tap(button);
+        Look();
+    }
+
+    /// Opens it anew, so that it shows what has changed behind its back.
+    void LookAtTab(const std::string& name)
+    {
+        OpenTab("Battle");
+        OpenTab(name);
+        Look();
+    }
+
+    void VisitPreparation()
+    {
+        Look();
+        Touch(TouchPhase::Began, Get("@BoxItemUI").screen);
+        Look();
+        Touch(TouchPhase::Ended, Get("@BoxItemUI").screen);
+        LookAfter("SetBtn");
+        Tap("btn_Hide");
+
+        LookAfter("WeaponStageBtn");
+        SkillChooseBtn& offer = *Selector("@SkillChooseBtn").Matches().at(0)->Get<SkillChooseBtn>();
+        for (const cfg::WeaponBuffData& buff : DesignTables().LB_WeaponBuffConfig.DataList()) {
+            offer.SetData(nullptr, buff);
+            Look();
+        }
+        WeaponSkillSelectHelper::Hide();
+    }
+
+    void VisitEquipment()
+    {
+        LookAtTab("Equip");
+        LookAfter("SortBtn");
+        EquipMgr& equipment = EquipMgr::Instance();
+        for (const EquipMgr::Piece& piece : std::vector(equipment.GetEquipList())) {
+            EquipReplaceUpHelper::ShowEquipUp(piece);
+            Look();
+            EquipReplaceUpHelper::Hide();
+
+            PlayerEquipClassData& slot = equipment.GetPlayerEquipClassData(piece->equipData->PlayerEquipType);
+            equipment.Replace(piece);
+            while (!slot.IsMaxLv() &&
+                   DesignTables().LB_PlayerEquipConfig[slot.playerEquipData->Nextlv].Nextlv != 0)
+                slot.Up(1);
+            EquipUpHelper::ShowEquipUp(slot);
+            Look();
+            EquipUpHelper::Hide();
+        }
+        Tap("GunSlot");
+        LookAfter("UpLvBtn");
+        EquipUpHelper::Hide();
+        LookAfter("ResolveBtn");
+        Tap("Panel_Reward/Panel");
+        Look();
+    }
+
+    void VisitArmory()
+    {
+        Level().SetLevelId(2);
+        LookAtTab("Weapon");
+        Level().SetLevelId(kLateLevel);
+
+        for (WeaponMainClassData* weapon : WeaponMgr::Instance().GetList())
+            for (; weapon->nextWeaponMainData->NextLevel != 0; weapon->Refresh())
+                ++weapon->weaponMainSaveNum.lv;
+        LookAtTab("Weapon");
+        for (const WeaponMainClassData* weapon : WeaponMgr::Instance().GetList())
+            WeaponMgr::Instance().UpWeapon(weapon->GetId());
+        LookAtTab("Weapon");
+    }
+
+    void VisitShop()
+    {
+        LookAtTab("Shop");
+        LookAfter("Summon/TenBtn");
+        Tap("Panel_SummonReward/Panel");
+        LookAfter("TipsBtn");
+        Tap("Panel_SummonTips/Panel");
+    }
+
+    void VisitBoss()
+    {
+        LookAtTab("Boss");
+        Level(LevelEnum::Boss).SetLevelId(kLateLevel);
+        LookAtTab("Boss");
+        Level(LevelEnum::Boss).SetLevelId(kLateLevel - 1);
+        RewardHelper::ShowEquipUp(
+            {RewardMgr::Instance().GetItemStruct(static_cast<int>(cfg::ItemType::Token), kKeys, 888)},
+            nullptr);
+        Look();
+        Step(30);
+        Tap("Panel_Reward/Panel");
+        LookAtTab("Boss");
+        LookAfter("BossBtn");
+        Tap("ReturnBtn");
+    }
+
+    void VisitTestersWindow()
+    {
+        UIManager::Instance().ShowWindow<Panel_GM>();
+        Step(30);
+        for (const SeenObject& item : Find("@GM_Item")) {
+            Touch(TouchPhase::Began, item.screen);
+            Touch(TouchPhase::Ended, item.screen);
+            Look();
+            Step(10);
+        }
+        LookAfter("AddSpeed");
+        Tap("btn_Hide");
+    }
+
+    void VisitAds()
+    {
+        for (const char* key : {"Video not ready", "Ad not ready!"}) {
+            NoticeHelper::ShowNotcie(key);
+            Look();
+        }
+        for (const char* path : {"Ads/AdVideo", "Ads/AdInterstitial", "Ads/AdBanner"}) {
+            Node* card = Instantiate(Resources::Template(path));
+            Look();
+            card->SetActive(false);
+        }
+    }
+
+    void VisitRun()
+    {
+        OpenTab("Battle");
+        LookAfter("StartBtn");
+        for (const LevelEnum mode : {LevelEnum::Boss, LevelEnum::Common}) {
+            for (const cfg::LevelData& row : DesignTables().LB_LevelConfig.DataList()) {
+                Level(mode).SetLevelId(kLateLevel + row.Id);
+                Level(mode).levelData = &row;
+                PopupHelper::Hide();
+                PopupHelper::Show(mode);
+                Look();
+            }
+        }
+        Panel_GameFailHelper::Show(kFortune, true, nullptr);
+        Look();
+        Panel_GameFailHelper::Hide();
+        Panel_GameWinHelper::Show(kFortune, nullptr);
+        Look();
+    }
+
+    /// What the tour has missed, and so cannot vouch for.
+    std::vector<std::string> KeysNeverShown() const
+    {
+        std::vector<std::string> keys;
+        for (const languageDefine& row : ExcelDataMgr::Instance().Config()->language) {
+            std::string text = LocalizationMgr::GetString(row.ID);
+            if (const size_t hole = text.find("{0}"); hole != text.npos)
+                text = hole > 0 ? text.substr(0, hole) : text.substr(3);
+            if (std::ranges::none_of(shownTexts, [&](auto& shown) { return shown.find(text) != shown.npos; }))
+                keys.push_back(row.ID);
+        }
+        return keys;
+    }
+
+    static std::vector<std::string> AllWindows()
+    {
+        std::vector<std::string> names;
+        for (const std::string& path : Resources::List("UIPrefabs"))
+            if (const std::string name = path.substr(path.rfind('/') + 1); name.starts_with("Panel_"))
+                names.push_back(name);
+        return names;
+    }
+
+    std::set<std::string> shownTexts, shownWindows, overflowing;
+};
+
+TEST_P(LanguageTour, EveryTextIsShownAndFits)
+{
+    VisitPreparation();
+    VisitEquipment();
+    VisitArmory();
+    VisitShop();
+    VisitBoss();
+    VisitTestersWindow();
+    VisitAds();
+    VisitRun();
+
+    EXPECT_EQ(LocalizationMgr::GetCurrentLanguageType() == LanguageName::c_english, options.language == "en");
+    EXPECT_THAT(overflowing, testing::IsEmpty());
+    EXPECT_THAT(KeysNeverShown(), testing::IsEmpty());
+    EXPECT_THAT(shownWindows, testing::UnorderedElementsAreArray(AllWindows()));
+}
+
+INSTANTIATE_TEST_SUITE_P(, LanguageTour,
+                         testing::Values("en", "zh_CN", "zh_TW", "ja", "ko", "th", "vi", "id", "es", "pt",
+                                         "fr", "ru", "de"),
+                         [](const auto& language) { return language.param; });
+
+} // namespace
