@@ -23,8 +23,10 @@ Database::Database(const std::string& file) : connection(nullptr, sqlite3_close)
     if (const Row verdict = Run("PRAGMA integrity_check(1)").at(0); verdict[0] != "ok")
         throw DatabaseError("the file is damaged", true);
     Run("PRAGMA synchronous=FULL");
+    // SQLite keeps no checksums. The index behind UNIQUE holds a second copy of each record, which the check
+    // above compares with the first: so a flipped bit shows even where it leaves a valid number.
     if (Run("SELECT name FROM sqlite_schema").empty())
-        Run("CREATE TABLE records(key TEXT PRIMARY KEY, value TEXT)");
+        Run("CREATE TABLE records(key TEXT PRIMARY KEY, value TEXT, UNIQUE(key, value))");
     Run("SELECT key, value FROM records LIMIT 0");
     Run("PRAGMA journal_mode=WAL");
     LeaveUntouched(false);

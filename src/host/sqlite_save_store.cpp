@@ -20,6 +20,18 @@ void RequireWritable(const std::string& path)
         throw std::runtime_error(fmt::format("Progress cannot be saved, because {} is read-only.", path));
 }
 
+void CopyWhole(const std::string& from, const std::string& to)
+{
+    std::error_code error;
+    if (fs::copy_file(from, to, fs::copy_options::overwrite_existing, error))
+        return;
+    const std::string cause = error.message();
+    fs::remove(to, error);
+    throw std::runtime_error(
+        fmt::format("Your save could not be read, and cannot be set aside, because {} cannot be written: {}.",
+                    to, cause));
+}
+
 } // namespace
 
 SqliteSaveStore::SqliteSaveStore(const std::string& folder, TellPlayer tellPlayer)
@@ -108,7 +120,7 @@ void SqliteSaveStore::SetAsideAsUnreadable(const std::string& reason)
     const bool restores = !std::exchange(hasTriedLastGood, true) && fs::exists(lastGoodFile);
     const std::string draft = file + ".new";
     if (restores)
-        fs::copy_file(lastGoodFile, draft, fs::copy_options::overwrite_existing);
+        CopyWhole(lastGoodFile, draft);
     for (const char* suffix : {"-wal", "-shm", "-journal"})
         fs::remove(file + suffix);
     if (restores)
@@ -128,9 +140,9 @@ std::string SqliteSaveStore::CopyAside() const
         const std::string aside = fs::path(folder) / fmt::format("save.unreadable-{}.db", number);
         if (fs::exists(aside))
             continue;
-        fs::copy_file(file, aside);
+        CopyWhole(file, aside);
         if (fs::exists(file + "-wal"))
-            fs::copy_file(file + "-wal", aside + "-wal", fs::copy_options::overwrite_existing);
+            CopyWhole(file + "-wal", aside + "-wal");
         return aside;
     }
 }

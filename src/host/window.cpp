@@ -6,7 +6,6 @@
 
 #include <SDL_image.h>
 #include <csignal>
-#include <fmt/core.h>
 
 namespace {
 
@@ -90,7 +89,8 @@ void Window::SetIcon(const std::string& pngFile)
 
 void Window::Tell(const std::string& message)
 {
-    fmt::print(stderr, "stackwagon: {}\n", message);
+    // Not fmt::print, which throws when stderr is a file on the full disk that the message is about.
+    std::fprintf(stderr, "stackwagon: %s\n", message.c_str());
     // SDL turns these signals into an event, which nobody reads while the box waits.
     const auto onInterrupt = std::signal(SIGINT, SIG_DFL);
     const auto onTerminate = std::signal(SIGTERM, SIG_DFL);

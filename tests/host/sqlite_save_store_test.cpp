@@ -1,14 +1,13 @@
 #include "host/sqlite_save_store.h"
 
 #include "host/sqlite_preferences.h"
+#include "support/disk_faults.h"
 #include "support/temp_folder.h"
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
@@ -17,28 +16,6 @@ using testing::IsEmpty;
 using testing::ThrowsMessage;
 
 namespace {
-
-/// While it lives, no file grows beyond `bytes`.
-struct FullDisk {
-    explicit FullDisk(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit limit{bytes, before.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
-
-    rlimit before;
-};
-
-/// Permissions do not bind root.
-struct OrdinaryUser {
-    OrdinaryUser() { EXPECT_TRUE(!wasRoot || seteuid(65534) == 0); }
-    ~OrdinaryUser() { EXPECT_TRUE(!wasRoot || seteuid(0) == 0); }
-
-    bool wasRoot = geteuid() == 0;
-};
 
 struct SaveStoreTest : testing::Test {
     SqliteSaveStore Open()

@@ -8,7 +8,6 @@
 #include "host/png.h"
 
 #include <filesystem>
-#include <fmt/core.h>
 
 namespace fs = std::filesystem;
 
@@ -29,9 +28,10 @@ SimulatedHost::DataFolder::~DataFolder()
 
 SimulatedHost::SimulatedHost(const PlayOptions& options)
     : options(options), dataFolder(options.dataFolder), device(options.now, options.language, options.seed),
-      saves(
-          dataFolder.path,
-          [this](const std::string& message) { fmt::print(stderr, "{}\n", notices.emplace_back(message)); }),
+      saves(dataFolder.path,
+            [this](const std::string& message) {
+                std::fprintf(stderr, "%s\n", notices.emplace_back(message).c_str());
+            }),
       preferences(dataFolder.path), services(dataFolder.path, device, AdPace::Scripted)
 {
     services.ads.SetMode(options.ads);

@@ -250,6 +250,10 @@ void MainGameLogic::UseSkill(const BoxScene& payer, int weaponId)
 
 void MainGameLogic::ThrowGrenade()
 {
-    energy -= panelData.singleLevelData_Grenade.energyNeed;
+    // The button learns of the spending only with the next update: too late for a second finger.
+    const int cost = panelData.singleLevelData_Grenade.energyNeed;
+    if (energy < cost)
+        return;
+    energy -= cost;
     player->ThrowGrenade(car->speedLerp * 0.5f + 0.5f);
 }
