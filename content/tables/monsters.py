@@ -26,7 +26,7 @@ MONSTERS = [
     monster(BLOATFLY, "Bloatfly", life=270, attack=7, speed=1.3, flies=True),
 ]
 
-# Levels 1 to 5 meet these, and levels 6 to 10 their elders. No level factor applies to a boss's attack.
+# Levels 1 to 5 meet these, and later levels their elders. No level factor applies to a boss's attack.
 BOSSES = ["Toadking", "Sandclaw", "Frostmaw", "Gloomoth", "Cinderhorn"]
 BOSS_LIFE, BOSS_LIFE_GROWTH = 30000, 0.9
 BOSS_ATTACK, BOSS_ATTACK_GROWTH = 50, 1.17
@@ -46,7 +46,6 @@ def boss(level):
 LANDS = ["Marsh", "Dunes", "Frost", "Glowwood", "Ember"]
 
 TABLES = {
-    "lb_monsterconfig": MONSTERS + [boss(level) for level in range(1, 2 * len(BOSSES) + 1)],
     "lb_wavestrongholdconfig": [{"id": id, "name": f"Fort_{land}", "audio_Dead": f"fort_{land.lower()}_dead"}
                                 for id, land in enumerate(LANDS, 1)],
 }

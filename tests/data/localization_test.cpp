@@ -96,9 +96,11 @@ TEST_F(LocalizationTest, RefusesAFileWithAWrongHeader)
          {File(kHello, "TX"), File(kHello, "TT", 3), File(kHello, "TT", 4, std::string(32, '0')),
           File(kHello) + kHello, File(kHello).substr(0, 30), Int(-1), Int(INT_MAX), std::string()}) {
         logLines.clear();
+        Log::ClearErrors();
         Load(file);
-        EXPECT_THAT(logLines, ElementsAre(HasSubstr("combine file crack!")));
-        EXPECT_FALSE(LocalizationMgr::IsInit());
+        EXPECT_THAT(logLines, Contains(HasSubstr("combine file crack!")));
+        EXPECT_EQ(LocalizationMgr::GetString("hello"), "hello");
+        EXPECT_THAT(Log::Errors(), ElementsAre(StartsWith("Config.bytes: damaged"), HasSubstr("hello")));
     }
 }
 

@@ -26,15 +26,19 @@ void AddRow(const languageDefine& row)
 Task<> ExcelDataMgr::InitData()
 {
     co_await NextFrame();
-    if (!Resources::Exists("Config")) {
+    hasTriedLoading = true;
+    const std::optional<std::string> bytes = Resources::Text("Config");
+    if (!bytes) {
         QuellanDebug::LogWarning("Failed to load Config");
         co_return;
     }
-    config = Within("Config.bytes", [] { return Table::Read(*Resources::Text("Config")); });
-    if (config)
-        ProcessLanguage();
-    else
+    config = Within("Config.bytes", [&] { return Table::Read(*bytes); });
+    if (!config) {
         QuellanDebug::Log("combine file crack!");
+        QuellanDebug::LogError("Config.bytes: damaged or from another build; texts show as their keys");
+        co_return;
+    }
+    ProcessLanguage();
 }
 
 void ExcelDataMgr::ProcessLanguage() const

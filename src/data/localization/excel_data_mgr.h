@@ -7,8 +7,10 @@
 /// Loads the language table into LocalizationMgr.
 class ExcelDataMgr : public Game::Singleton<ExcelDataMgr> {
 public:
-    /// Without a sound header, no language is loaded. A malformed body throws ContentError.
+    /// A missing file or an unsound header is logged, and no language is loaded. A malformed body throws
+    /// ContentError.
     Task<> InitData();
+    bool HasTriedLoading() const { return hasTriedLoading; }
     /// Null until it is loaded.
     const Table* Config() const { return config ? &*config : nullptr; }
 
@@ -16,4 +18,5 @@ private:
     void ProcessLanguage() const;
 
     std::optional<Table> config;
+    bool hasTriedLoading = false;
 };

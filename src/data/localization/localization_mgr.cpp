@@ -1,5 +1,6 @@
 #include "data/localization/localization_mgr.h"
 
+#include "data/localization/excel_data_mgr.h"
 #include "engine/platform/platform.h"
 #include "framework/core/enum_names.h"
 #include "framework/core/quellan_debug.h"
@@ -51,8 +52,9 @@ std::string LocalizationMgr::GetString(std::string_view key)
         if (const auto text = language->second.find(key); text != language->second.end())
             return text->second;
 
-    // Once the table is loaded, a missing key is a fault in the content.
-    Log::Write(IsInit() ? LogType::Error : LogType::Info,
+    // The loading screen asks for its texts before the table is read; later, a missing key is a fault.
+    const bool isFault = IsInit() || ExcelDataMgr::Instance().HasTriedLoading();
+    Log::Write(isFault ? LogType::Error : LogType::Info,
                fmt::format("<color=#{}>{} 当前语言没有配置</color>", Color::red.Hex(), key));
     return std::string(key);
 }

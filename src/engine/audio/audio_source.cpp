@@ -34,7 +34,7 @@ void AudioSource::Play()
     Begin(clip, 1, false);
 }
 
-void AudioSource::PlayOneShot(const AudioClip* oneShot, float volumeScale)
+void AudioSource::PlayOnce(const AudioClip* oneShot, float volumeScale)
 {
     Begin(oneShot, volumeScale, true);
 }
@@ -64,13 +64,13 @@ void AudioSource::Describe(Fields& fields)
     fields("clip", clip);
     fields("volume", volume);
     fields("loop", loop);
-    fields("playOnAwake", playOnAwake);
-    fields("spatialBlend", spatialBlend);
+    fields("playOnEnable", playOnEnable);
+    fields("locality", locality);
 }
 
 void AudioSource::Enabled()
 {
-    if (playOnAwake)
+    if (playOnEnable)
         Play();
 }
 
@@ -78,7 +78,7 @@ void AudioSource::LateUpdate()
 {
     if (playback && Time::RealNow() >= playback->passEnd)
         FinishPass();
-    if (playback && spatialBlend > 0)
+    if (playback && locality > 0)
         ApplyMix();
 }
 
@@ -91,7 +91,7 @@ void AudioSource::Begin(const AudioClip* sound, float scale, bool isOneShot)
     const float seconds = Speakers().Seconds(sound->file);
     const AudioDevice::Voice voice = Speakers().Play(sound->file, Loudness(scale), loops);
     playback = Playback{sound, voice, scale, seconds, Time::RealNow() + seconds, isOneShot, loops};
-    if (spatialBlend > 0)
+    if (locality > 0)
         ApplyMix();
 }
 
@@ -108,13 +108,13 @@ void AudioSource::FinishPass()
 /// Everything in view is heard in full; beyond it, a sound fades with its distance.
 float AudioSource::Loudness(float scale) const
 {
-    const Vector2 place = spatialBlend > 0 ? PlaceInView(*node) : Vector2{};
+    const Vector2 place = locality > 0 ? PlaceInView(*node) : Vector2{};
     const float distance = std::max({1.f, std::abs(place.x), std::abs(place.y)});
-    return volume * scale * Lerp(1.f, 1 / distance, spatialBlend);
+    return volume * scale * Lerp(1.f, 1 / distance, locality);
 }
 
 void AudioSource::ApplyMix()
 {
-    const float side = spatialBlend > 0 ? std::clamp(PlaceInView(*node).x, -1.f, 1.f) : 0;
-    Speakers().SetVolume(playback->voice, Loudness(playback->scale), side * kWidestPan * spatialBlend);
+    const float side = locality > 0 ? std::clamp(PlaceInView(*node).x, -1.f, 1.f) : 0;
+    Speakers().SetVolume(playback->voice, Loudness(playback->scale), side * kWidestPan * locality);
 }

@@ -10,14 +10,14 @@ class AudioSource final : public Component {
 public:
     // These count from the next Play.
     const AudioClip* clip = nullptr;
-    bool playOnAwake = true;
+    bool playOnEnable = true;
     /// 0 sounds the same everywhere; 1 comes from the node's place, as the main camera sees it.
-    float spatialBlend = 0;
+    float locality = 0;
 
     /// From the clip's start.
     void Play();
     /// Plays `oneShot` once, at `volumeScale` times the source's volume.
-    void PlayOneShot(const AudioClip* oneShot, float volumeScale = 1);
+    void PlayOnce(const AudioClip* oneShot, float volumeScale = 1);
     void Stop();
     bool IsPlaying() const;
 

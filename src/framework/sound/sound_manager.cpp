@@ -53,8 +53,8 @@ void SoundManager::OnInit()
 void SoundManager::InitAudioSource()
 {
     m_BGM = Adopt(node, "[_BGM]")->GetOrAdd<AudioSource>();
-    m_BGM->playOnAwake = false;
-    m_BGM->spatialBlend = 0;
+    m_BGM->playOnEnable = false;
+    m_BGM->locality = 0;
 
     m_SoundRoot = Adopt(node, "[_SOUND]");
     m_SoundSource = std::make_unique<SoundSource>();

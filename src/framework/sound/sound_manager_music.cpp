@@ -25,7 +25,7 @@ bool SoundManager::PlayBGM(const AudioClip* clip, float volume)
         return false;
     m_BGM->Stop();
     m_BGM->clip = clip;
-    m_BGM->spatialBlend = 0;
+    m_BGM->locality = 0;
     m_BGM->SetVolume(volume);
     m_BGM->SetLoop(true);
     if (GlobalDataManager::Instance().bgMusic())

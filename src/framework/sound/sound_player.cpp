@@ -8,18 +8,18 @@ SoundPlayer::SoundPlayer(AudioSourceInfo& info, SoundSource& soundSource, std::s
 {
     info.isHeld = true;
     source->SetVolume(1);
-    source->spatialBlend = 0;
+    source->locality = 0;
 }
 
 bool SoundPlayer::Is2D() const
 {
-    return !source || std::abs(source->spatialBlend) < 1e-6f;
+    return !source || std::abs(source->locality) < 1e-6f;
 }
 
 void SoundPlayer::SetIs2D(bool is2D)
 {
     if (source)
-        source->spatialBlend = is2D ? 0 : 1;
+        source->locality = is2D ? 0 : 1;
 }
 
 void SoundPlayer::SetVolume(float volume)

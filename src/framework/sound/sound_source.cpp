@@ -10,7 +10,7 @@ void AudioSourceInfo::Reset()
     clip = nullptr;
     isHeld = false;
     source->clip = nullptr;
-    source->playOnAwake = false;
+    source->playOnEnable = false;
     source->SetLoop(false);
     go->SetActive(false);
     go->SetLocalPosition({});
@@ -61,7 +61,7 @@ void SoundSource::Silence(AudioSourceInfo* info)
     m_AudioSourceIdleList.push_back(info);
 }
 
-AudioSource* SoundSource::Prepare(const AudioClip* clip, float volume, bool isLoop, float spatialBlend)
+AudioSource* SoundSource::Prepare(const AudioClip* clip, float volume, bool isLoop, float locality)
 {
     AudioSourceInfo* info = PopIdleSource();
     if (!info)
@@ -69,7 +69,7 @@ AudioSource* SoundSource::Prepare(const AudioClip* clip, float volume, bool isLo
     info->clip = clip;
     AudioSource* source = info->source;
     source->clip = clip;
-    source->spatialBlend = spatialBlend;
+    source->locality = locality;
     source->SetVolume(volume);
     source->SetLoop(isLoop);
     return source;
@@ -83,7 +83,7 @@ bool SoundSource::PlayClip2D(const AudioClip* clip, float volume, bool isLoop)
     if (isLoop)
         source->Play();
     else
-        source->PlayOneShot(clip, volume);
+        source->PlayOnce(clip, volume);
     return true;
 }
 

@@ -48,7 +48,7 @@ private:
     friend class SoundPlayer;
 
     AudioSourceInfo* CreateAudioSource();
-    AudioSource* Prepare(const AudioClip* clip, float volume, bool isLoop, float spatialBlend);
+    AudioSource* Prepare(const AudioClip* clip, float volume, bool isLoop, float locality);
     void Silence(AudioSourceInfo* info);
     void FadeOutWhere(const auto& isWanted);
     Task<> FadeOut(AudioSourceInfo* info);
