@@ -1,5 +1,6 @@
 #include "playtest/script.h"
 
+#include "app/canvas_first_loading.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/component_registry.h"
 #include "scenarios/scenario.h"
@@ -16,10 +17,21 @@ struct FailingStart : Component {
 };
 REGISTER_COMPONENT(FailingStart);
 
+struct EndlessStart : Component {
+    void Started() override { Canvas_FirstLoading::Instance().StartBg->SetActive(true); }
+};
+REGISTER_COMPONENT(EndlessStart);
+
 struct ScriptTest : Scenario {
     ScriptTest()
     {
-        AddResource("Scenes/Main.json", R"({"components": {"Camera": {"viewWidth": 12}}, "children": [
+        // The least that App accepts: a start-up that never runs, and its loading screen.
+        AddResource("Scenes/Bare.json", R"({"children": [
+            {"name": "loading", "extends": "UIPrefabs/Canvas_FirstLoading"},
+            {"name": "start", "components": {"AppInit": {"enabled": false, "mainGameLogic": "Battle"}}},
+            {"name": "Battle", "extends": "Prefabs/Battle", "active": false}]})");
+        AddResource("Scenes/Main.json",
+                    R"({"extends": "Scenes/Bare", "components": {"Camera": {"viewWidth": 12}}, "children": [
             {"name": "a", "children": [
                 {"name": "b", "position": [1, 0]},
                 {"name": "a", "children": [{"name": "b", "position": [2, 0], "components": {"SpriteRenderer": {}}}]},
@@ -91,8 +103,9 @@ TEST_F(ScriptTest, BootFailsInsteadOfHanging)
 {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"components": {"Camera": {"zoom": 2}}})", "zoom"},
-        {R"({"components": {"FailingStart": {}}})", "Config.bytes is cut off"},
-        {R"({"children": [{"name": "StartBg"}]})", "does not end"},
+        {R"({"extends": "Scenes/Bare", "components": {"FailingStart": {}}})", "Config.bytes is cut off"},
+        {R"({"extends": "Scenes/Bare", "components": {"EndlessStart": {}}})", "does not end"},
+        {"{}", "needs an active AppInit"},
     };
     for (const auto& [scene, message] : cases) {
         AddResource("Scenes/Main.json", scene);
