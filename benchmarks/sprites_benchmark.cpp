@@ -1,7 +1,7 @@
 #include "engine/core/random.h"
 #include "host/offscreen.h"
+#include "measure.h"
 
-#include <benchmark/benchmark.h>
 #include <chrono>
 
 namespace {
@@ -63,19 +63,15 @@ private:
     std::vector<int> indices;
 };
 
-/// Reading a pixel back waits until the picture is finished.
 template<class F>
 double SecondsToDraw(SDL_Renderer* renderer, F&& draw)
 {
     const auto start = std::chrono::steady_clock::now();
     draw();
-    const SDL_Rect corner{0, 0, 1, 1};
-    Uint32 pixel = 0;
-    SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+    WaitForPicture(renderer);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// `ratio` is our time over bare SDL's, taken in turns; it should stay below 1.5.
 void SpritesAgainstBareSdl(benchmark::State& state)
 {
     const Offscreen screen(kWidth, kHeight);
@@ -106,8 +102,8 @@ void SpritesAgainstBareSdl(benchmark::State& state)
         ourSeconds += seconds;
         bareSeconds += SecondsToDraw(screen.Sdl(), drawBare);
     }
-    state.counters["ratio"] = ourSeconds / bareSeconds;
-    state.counters["batches"] = renderer.Batches();
+    const auto rounds = static_cast<double>(state.iterations());
+    Report(state, "1,500 sprites / one call of bare SDL", ourSeconds / rounds, bareSeconds / rounds, 1.5);
 }
 
 } // namespace

@@ -66,6 +66,27 @@ TEST_F(SceneTest, CallbacksFollowTheActiveStateAndHandlesDieWithTheFrame)
     EXPECT_THROW(probe->IsLive(), std::logic_error);
 }
 
+TEST_F(SceneTest, AnInterfaceIsFoundWhereverItLiesInItsClass)
+{
+    struct Wanted {
+        virtual ~Wanted() = default;
+    };
+    struct Leading : Wanted, Component {};
+    struct Trailing : Probe, Wanted {};
+
+    // The second round is answered from memory.
+    for (int round = 0; round < 2; ++round) {
+        Node* first = Node::Create("first");
+        Node* second = Node::Create("second");
+        first->Add<Probe>();
+        EXPECT_EQ(first->Get<Wanted>(), nullptr);
+        const Wanted* leading = first->Add<Leading>();
+        const Wanted* trailing = second->Add<Trailing>();
+        EXPECT_EQ(first->Get<Wanted>(), leading);
+        EXPECT_EQ(second->Get<Wanted>(), trailing);
+    }
+}
+
 TEST_F(SceneTest, AnUpdateMayThrowOrSwitchOthersOff)
 {
     Probe* probes[3];

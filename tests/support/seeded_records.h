@@ -35,4 +35,13 @@ inline std::string MixedBag(int count)
     return Bag(ids);
 }
 
+/// For "levelDataCommon": a box for each of these weapons, from the bottom up.
+inline std::string ArmedLevel(int levelId, const std::vector<int>& weaponIds)
+{
+    nlohmann::json boxes = nlohmann::json::array();
+    for (int id : weaponIds)
+        boxes.push_back({{"weaponSaveData", {{"id", id}}}});
+    return nlohmann::json{{"levelId", levelId}, {"boxSaveDatas", boxes}}.dump();
+}
+
 } // namespace Seeded

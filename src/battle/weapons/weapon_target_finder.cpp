@@ -11,7 +11,7 @@ namespace {
 
 bool IsStronghold(const IHurt& target)
 {
-    return dynamic_cast<const WaveStronghold*>(&target) != nullptr;
+    return CachedCast<const WaveStronghold>(target) != nullptr;
 }
 
 } // namespace

@@ -18,7 +18,7 @@ void Animator::TellBehaviours(F tell)
 {
     const State* about = current;
     for (size_t i = 0; about && i < node->Components().size(); ++i) {
-        auto* behaviour = dynamic_cast<AnimatorBehaviour*>(node->Components()[i].get());
+        auto* behaviour = CachedCast<AnimatorBehaviour>(*node->Components()[i]);
         if (behaviour && behaviour->state == about->name)
             tell(*behaviour);
     }

@@ -7,11 +7,13 @@
 void ScenePainter::Paint(DrawList& list)
 {
     entries.clear();
+    drawOrder.clear();
     FindInterfaceHosts();
     for (Node* root : Scene::Get().Roots())
         Gather(*root, {});
+    SortFrom(0);
     for (const Camera* camera : Camera::All())
-        PaintFrom(0, list, *camera);
+        PaintFor(*camera, list);
 }
 
 void ScenePainter::FindInterfaceHosts()
@@ -42,13 +44,13 @@ void ScenePainter::Gather(Node& node, Vector2 lag)
 void ScenePainter::GatherContent(Node& node, Vector2 lag)
 {
     for (const auto& component : node.Components())
-        if (auto* renderer = dynamic_cast<Renderer*>(component.get()); renderer && renderer->IsLive())
+        if (auto* renderer = CachedCast<Renderer>(*component); renderer && renderer->IsLive())
             entries.push_back({renderer->order, entries.size(), &node, renderer, lag});
     for (Node* child : node.Children())
         Gather(*child, lag);
 }
 
-void ScenePainter::PaintFrom(size_t first, DrawList& list, const Camera& camera)
+void ScenePainter::SortFrom(size_t first)
 {
     const size_t end = entries.size();
     std::sort(entries.begin() + static_cast<std::ptrdiff_t>(first), entries.end(),
@@ -56,15 +58,22 @@ void ScenePainter::PaintFrom(size_t first, DrawList& list, const Camera& camera)
                   return a.order != b.order ? a.order < b.order : a.treePosition < b.treePosition;
               });
 
-    const Affine worldToScreen = camera.WorldToScreen() * Affine::From(-camera.node->DrawLag());
     for (size_t i = first; i < end; ++i) {
         const Entry entry = entries[i];
-        if (!entry.renderer) {
+        if (entry.renderer) {
+            drawOrder.push_back(entry);
+        } else {
             GatherContent(*entry.node, entry.lag);
-            PaintFrom(end, list, camera);
+            SortFrom(end);
             entries.resize(end);
-        } else if (camera.cullingMask.Contains(entry.node->Layer())) {
-            Guarded([&] { entry.renderer->Draw(list, worldToScreen * Affine::From(entry.lag)); });
         }
     }
+}
+
+void ScenePainter::PaintFor(const Camera& camera, DrawList& list) const
+{
+    const Affine worldToScreen = camera.WorldToScreen() * Affine::From(-camera.node->DrawLag());
+    for (const Entry& entry : drawOrder)
+        if (camera.cullingMask.Contains(entry.node->Layer()))
+            Guarded([&] { entry.renderer->Draw(list, worldToScreen * Affine::From(entry.lag)); });
 }

@@ -23,9 +23,12 @@ private:
     bool IsInterfaceHost(const Node& node) const;
     void Gather(Node& node, Vector2 lag);
     void GatherContent(Node& node, Vector2 lag);
-    void PaintFrom(size_t first, DrawList& list, const Camera& camera);
+    void SortFrom(size_t first);
+    void PaintFor(const Camera& camera, DrawList& list) const;
 
     std::vector<Entry> entries;
+    /// The renderers alone, back to front.
+    std::vector<Entry> drawOrder;
     /// The few interface objects with something to sort on or below them. The thousands of others are
     /// left to their canvases.
     std::vector<const Node*> interfaceHosts;

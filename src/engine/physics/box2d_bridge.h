@@ -5,6 +5,8 @@
 #include <box2d/box2d.h>
 #include <variant>
 
+inline const b2Transform kInPlace{{0, 0}, b2Rot(0)};
+
 inline b2Vec2 ToBox2D(Vector2 v)
 {
     return {v.x, v.y};
@@ -50,29 +52,46 @@ struct ColliderShape {
     }
 };
 
-/// Calls `visit(collider)` for each solid collider of `mask` that overlaps a shape given in the world.
+/// `shape` is given in the world, and `bounds` is the box around it.
+inline bool Overlaps(const b2Shape& shape, const b2AABB& bounds, const b2Fixture& fixture)
+{
+    const b2AABB& otherBounds = fixture.GetAABB(0);
+    if (!b2TestOverlap(bounds, otherBounds))
+        return false;
+    // Shapes that overlap mostly share the middle of what their boxes share, which is far cheaper to test.
+    const b2AABB shared{b2Max(bounds.lowerBound, otherBounds.lowerBound),
+                        b2Min(bounds.upperBound, otherBounds.upperBound)};
+    return (shape.TestPoint(kInPlace, shared.GetCenter()) && fixture.TestPoint(shared.GetCenter())) ||
+           b2TestOverlap(&shape, 0, fixture.GetShape(), 0, kInPlace, fixture.GetBody()->GetTransform());
+}
+
+/// Calls `visit(collider)` for each solid collider of `mask` that overlaps a shape given in the world, other
+/// than those of the body `except`.
 template<class Visit>
-void ForEachOverlap(const b2World& world, const ColliderShape& shape, LayerMask mask, Visit visit)
+void ForEachOverlap(const b2World& world, const ColliderShape& shape, LayerMask mask, const RigidBody* except,
+                    Visit visit)
 {
     struct Query : b2QueryCallback {
-        const b2Shape* shape;
+        const b2Shape& shape;
         LayerMask mask;
+        const RigidBody* except;
         Visit& visit;
-        b2Transform identity{{0, 0}, b2Rot(0)};
         b2AABB bounds;
 
-        Query(const b2Shape* shape, LayerMask mask, Visit& visit) : shape(shape), mask(mask), visit(visit)
+        Query(const b2Shape& shape, LayerMask mask, const RigidBody* except, Visit& visit)
+            : shape(shape), mask(mask), except(except), visit(visit)
         {
-            shape->ComputeAABB(&bounds, identity, 0);
+            shape.ComputeAABB(&bounds, kInPlace, 0);
         }
 
         bool ReportFixture(b2Fixture* fixture) override
         {
-            if (mask.Contains(LayerOf(fixture)) && b2TestOverlap(bounds, fixture->GetAABB(0)) &&
-                b2TestOverlap(shape, 0, fixture->GetShape(), 0, identity, fixture->GetBody()->GetTransform()))
-                visit(*ColliderOf(fixture));
+            Collider& collider = *ColliderOf(fixture);
+            if (mask.Contains(LayerOf(fixture)) && (!except || collider.Body() != except) &&
+                Overlaps(shape, bounds, *fixture))
+                visit(collider);
             return true;
         }
-    } query(shape.Get(), mask, visit);
+    } query(*shape.Get(), mask, except, visit);
     world.QueryAABB(&query, query.bounds);
 }

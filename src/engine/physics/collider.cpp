@@ -66,10 +66,8 @@ void Collider::FindOverlaps(std::vector<Collider*>& found) const
 {
     found.clear();
     const LayerMask mask = sees.value_or(Layers::CollidingWith(node->Layer()));
-    ForEachOverlap(PhysicsWorld::Get().Synced(), Shape(WorldPlace()), mask, [&](Collider& other) {
-        if (!owner || other.Body() != Body())
-            found.push_back(&other);
-    });
+    ForEachOverlap(PhysicsWorld::Get().Synced(), Shape(WorldPlace()), mask, Body(),
+                   [&](Collider& other) { found.push_back(&other); });
 }
 
 void Collider::FindOwner()

@@ -50,7 +50,7 @@ void Physics::OverlapCircle(Vector2 center, float radius, LayerMask mask, std::v
 {
     hits.clear();
     const ColliderShape circle = ColliderShape::Circle(center, std::max(radius, 0.f));
-    ForEachOverlap(PhysicsWorld::Get().Synced(), circle, mask, [&](Collider& collider) {
+    ForEachOverlap(PhysicsWorld::Get().Synced(), circle, mask, nullptr, [&](Collider& collider) {
         Insert(hits, {&collider, collider.Center(), Distance(center, collider.Center())});
     });
 }

@@ -133,7 +133,7 @@ void RigidBody::RefreshColliders()
         return;
     node->ForEachInTree([](Node& below) {
         for (const auto& component : below.Components())
-            if (auto* collider = component->IsLive() ? dynamic_cast<Collider*>(component.get()) : nullptr)
+            if (auto* collider = component->IsLive() ? CachedCast<Collider>(*component) : nullptr)
                 collider->FindOwner();
     });
 }

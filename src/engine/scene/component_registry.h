@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/cached_cast.h"
 #include "engine/scene/component.h"
 
 #include <memory>
@@ -20,9 +21,7 @@ struct ComponentClass {
         ComponentClass entry;
         if constexpr (std::is_default_constructible_v<T>)
             entry.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
-        entry.matches = [](const Component& component) {
-            return dynamic_cast<const T*>(&component) != nullptr;
-        };
+        entry.matches = [](const Component& component) { return CachedCast<const T>(component) != nullptr; };
         Add(name, typeid(T), entry);
         return true;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/cached_cast.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
@@ -100,7 +101,7 @@ public:
     T* Get() const
     {
         for (const auto& component : components)
-            if (T* match = dynamic_cast<T*>(component.get()))
+            if (T* match = CachedCast<T>(*component))
                 return match;
         return nullptr;
     }
@@ -133,7 +134,7 @@ public:
     void CollectInTree(std::vector<T*>& found, bool includeInactive) const
     {
         for (const auto& component : components)
-            if (T* match = dynamic_cast<T*>(component.get()))
+            if (T* match = CachedCast<T>(*component))
                 found.push_back(match);
         for (const Node* child : children)
             if (includeInactive || child->isActive)

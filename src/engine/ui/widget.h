@@ -15,7 +15,7 @@ template<class T>
 T* FindLive(const Node& node)
 {
     for (const auto& component : node.Components())
-        if (T* match = component->IsLive() ? dynamic_cast<T*>(component.get()) : nullptr)
+        if (T* match = component->IsLive() ? CachedCast<T>(*component) : nullptr)
             return match;
     return nullptr;
 }

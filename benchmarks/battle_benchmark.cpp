@@ -1,0 +1,119 @@
+#include "engine/draw/draw_list.h"
+#include "host/offscreen.h"
+#include "measure.h"
+#include "scenarios/crowded_fight.h"
+
+#include <box2d/box2d.h>
+#include <fmt/core.h>
+
+namespace {
+
+/// Circles in three lanes that walk into a wall and pile up there, with Box2D set as the game sets it.
+class BarePile {
+public:
+    explicit BarePile(int count)
+    {
+        world.SetAllowSleeping(false);
+        world.SetContinuousPhysics(false);
+        b2PolygonShape ground, wall;
+        ground.SetAsBox(300, 1, {200, -1}, 0);
+        wall.SetAsBox(1, 100, {0, 100}, 0);
+        for (int lane = 0; lane < kLanes; ++lane) {
+            Add(b2_staticBody, {0, 0}, ground, lane);
+            Add(b2_staticBody, {0, 0}, wall, lane);
+        }
+
+        b2CircleShape circle;
+        circle.m_radius = 0.5f;
+        for (int i = 0; i < count; ++i) {
+            const int row = i / kLanes % kRows, column = i / kLanes / kRows;
+            const b2Vec2 place(3 + 1.2f * column + 0.3f * (row % 2), 1 + 1.6f * row);
+            walkers.push_back(Add(b2_dynamicBody, place, circle, i % kLanes));
+        }
+        for (int second = 0; second < 10; ++second)
+            RunSecond();
+    }
+
+    void RunSecond()
+    {
+        for (int step = 0; step < 50; ++step) {
+            for (b2Body* walker : walkers)
+                walker->SetLinearVelocity({-1.8f, walker->GetLinearVelocity().y});
+            world.Step(0.02f, 8, 3);
+        }
+    }
+
+private:
+    static constexpr int kLanes = 3, kRows = 8;
+
+    b2Body* Add(b2BodyType type, b2Vec2 place, const b2Shape& shape, int lane)
+    {
+        b2BodyDef definition;
+        definition.type = type;
+        definition.position = place;
+        definition.fixedRotation = true;
+        b2FixtureDef fixture;
+        fixture.shape = &shape;
+        fixture.density = 1;
+        fixture.filter.categoryBits = fixture.filter.maskBits = static_cast<uint16>(1 << lane);
+        b2Body* body = world.CreateBody(&definition);
+        body->CreateFixture(&fixture);
+        return body;
+    }
+
+    b2World world{{0, -9.81f}};
+    std::vector<b2Body*> walkers;
+};
+
+void SecondOfBattle(benchmark::State& state)
+{
+    const auto monsters = static_cast<int>(state.range(0));
+    Playtest game;
+    CrowdedFight fight(game, monsters);
+    BarePile pile(monsters);
+
+    double battle = 0, bare = 0;
+    for (auto _ : state) {
+        battle += CpuSecondsFor([&] { fight.Step(game.options.fps); });
+        bare += CpuSecondsFor([&] { pile.RunSecond(); });
+    }
+    const auto seconds = static_cast<double>(state.iterations());
+    Report(state, fmt::format("a second with {} monsters / bare Box2D", monsters), battle / seconds,
+           bare / seconds, 5);
+}
+
+/// A frame is simulated and listed for drawing, and if `isRendered`, also rendered.
+void FrameSpikes(benchmark::State& state, bool isRendered)
+{
+    Playtest game;
+    CrowdedFight fight(game, 200);
+    const SDL_Rect area{0, 0, 540, 960};
+    const Offscreen screen(area.w, area.h);
+    BatchRenderer renderer(screen.Sdl());
+    DrawList picture;
+
+    const auto runFrame = [&] {
+        fight.Step();
+        game.Draw(picture);
+        if (isRendered) {
+            renderer.Draw(picture, area);
+            WaitForPicture(screen.Sdl());
+        }
+    };
+
+    // A real fight does not begin with every sprite still to be loaded.
+    runFrame();
+    std::vector<double> frames;
+    for (auto _ : state)
+        frames.push_back(CpuSecondsFor(runFrame));
+    std::ranges::sort(frames);
+    Report(state,
+           fmt::format("crowded frame, {}: 99th percentile / median", isRendered ? "rendered" : "listed"),
+           frames[frames.size() * 99 / 100], frames[frames.size() / 2], 3);
+}
+
+BENCHMARK(SecondOfBattle)->Arg(200)->Arg(800)->Iterations(20);
+BENCHMARK_CAPTURE(FrameSpikes, listed, false)->Iterations(1800);
+BENCHMARK_CAPTURE(FrameSpikes, rendered, true)->Iterations(600);
+
+} // namespace
