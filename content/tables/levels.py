@@ -3,8 +3,8 @@
 from collections import namedtuple
 
 from .common import constants, grow
-from .monsters import (BLOATFLY, BRUISER, FLITTER, IMP, LANDS, MONSTERS, PUFFCAP, SHELLBACK, SKITTER, SPITTER,
-                       STILTLING, boss, boss_id)
+from .monsters import (BLOATFLY, BRUISER, FLITTER, IMP, LANDS, PUFFCAP, SHELLBACK, SKITTER, SPITTER, STILTLING,
+                       boss_id)
 from .rewards import boss_reward, wave_reward
 
 # A level's factors on monster life, attack and kill gold in the first loop of the list. Each later loop adds
@@ -122,7 +122,6 @@ CONSTANTS = [
 ]
 
 TABLES = {
-    "lb_monsterconfig": MONSTERS + [boss(level) for level in range(1, len(LEVELS) + 1)],
     "lb_levelconfig": [level_row(id, level.waves) for id, level in enumerate(LEVELS, 1)],
     "lb_levelweaponconfig": [{"id": id, "detial": "", "weapons": level.weapons} for id, level in enumerate(LEVELS, 1)],
     "lb_normalrewardconfig": [row for id, level in enumerate(LEVELS, 1) for row in reward_rows(id, level.waves)],

@@ -8,7 +8,7 @@ DEATH_VOLUME = 0.7
 
 def monster(id, name, life, attack, speed, flies=False):
     """`speed` is in units a second."""
-    voice = name.removesuffix("_Elder").lower()
+    voice = "_".join(name.lower().split("_")[:2])  # an elder sounds like its kin
     return {"id": id, "name": name, "monsterMoveType": int(flies), "life": life, "speed": round(speed * 50),
             "LB_HurtData": hurt(attack), "audio_Attack": f"{voice}_attack",
             "audio_Dead": audio(f"{voice}_dead", DEATH_VOLUME)}
@@ -26,8 +26,9 @@ MONSTERS = [
     monster(BLOATFLY, "Bloatfly", life=270, attack=7, speed=1.3, flies=True),
 ]
 
-# Levels 1 to 5 meet these, and later levels their elders. No level factor applies to a boss's attack.
-BOSSES = ["Toadking", "Sandclaw", "Frostmaw", "Gloomoth", "Cinderhorn"]
+# One for each level. No level factor applies to a boss's attack.
+BOSSES = ["Toadking", "Sandclaw", "Frostmaw", "Gloomoth", "Cinderhorn",
+          "Toadking_Elder", "Sandclaw_Elder", "Frostmaw_Elder", "Gloomoth_Elder", "Cinderhorn_Elder"]
 BOSS_LIFE, BOSS_LIFE_GROWTH = 30000, 0.9
 BOSS_ATTACK, BOSS_ATTACK_GROWTH = 50, 1.17
 BOSS_SPEED = 1
@@ -37,15 +38,15 @@ def boss_id(level):
     return 100 + level
 
 
-def boss(level):
-    name = "Boss_" + BOSSES[(level - 1) % len(BOSSES)] + ("_Elder" if level > len(BOSSES) else "")
-    return monster(boss_id(level), name, life=tidy(grow(BOSS_LIFE, BOSS_LIFE_GROWTH, level - 1)),
+def boss(level, name):
+    return monster(boss_id(level), f"Boss_{name}", life=tidy(grow(BOSS_LIFE, BOSS_LIFE_GROWTH, level - 1)),
                    attack=tidy(grow(BOSS_ATTACK, BOSS_ATTACK_GROWTH, level - 1)), speed=BOSS_SPEED)
 
 
 LANDS = ["Marsh", "Dunes", "Frost", "Glowwood", "Ember"]
 
 TABLES = {
+    "lb_monsterconfig": MONSTERS + [boss(level, name) for level, name in enumerate(BOSSES, 1)],
     "lb_wavestrongholdconfig": [{"id": id, "name": f"Fort_{land}", "audio_Dead": f"fort_{land.lower()}_dead"}
                                 for id, land in enumerate(LANDS, 1)],
 }
