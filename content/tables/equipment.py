@@ -8,7 +8,7 @@ ATTACK, HEALTH = 1, 2
 Slot = namedtuple("Slot", "id name stat first material")  # `first` is the stat of the common piece
 SLOTS = [
     Slot(1, "gun", ATTACK, 28, material=9),  # for each of five pellets
-    Slot(2, "grenade", ATTACK, 330, material=10),
+    Slot(2, "grenade", ATTACK, 420, material=10),
     Slot(3, "cap", HEALTH, 50, material=11),
     Slot(4, "armor", HEALTH, 80, material=12),
 ]

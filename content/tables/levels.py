@@ -9,13 +9,13 @@ from .rewards import boss_reward, wave_reward
 
 # A level's factors on monster life, attack and kill gold in the first loop of the list. Each later loop adds
 # (factor - 1) again. The game drops the fraction of the gold factor.
-LIFE, LIFE_GROWTH = 2, 1.155
+LIFE, LIFE_GROWTH = 2, 1.18
 EARLY_CLIMB = 0.7  # life also rises with this power of the level, as the first equipment counts for most
 ATTACK, ATTACK_GROWTH = 2, 1.25
 GOLD, GOLD_GROWTH = 1.8, 1.3
 
 WAVE_LENGTH = 28  # units of road before each stronghold
-CROWD = 1.6  # times every spawn rate below
+CROWD = 1.6  # a factor on every spawn rate
 
 # By wave, before the level's factor. The first is soft, so that the rider alone earns the first box and weapon.
 WAVE_LIFE = [0.65, 1.45, 2.4, 3.6, 5.2]
@@ -24,7 +24,7 @@ FORT_LIFE = [900, 2500, 4400, 7000, 10000]
 KILL_GOLD, FORT_DAMAGE_PER_GOLD, BOSS_HIT_GOLD = 2, 200, 4
 GOLD_VIDEO_LEAST, GOLD_VIDEO_COOLDOWN = 100, 180
 
-# `weapons` fills the three buy cells of an empty box. A wave gives each monster's spawns a second.
+# `weapons` fills the three buy cells of an empty box. A wave gives each monster's spawns a second, before CROWD.
 Level = namedtuple("Level", "weapons waves")
 LEVELS = [
     Level([1, 2, 3], [{IMP: 0.6},

@@ -27,9 +27,10 @@ MONSTERS = [
 ]
 
 # One for each level. No level factor applies to a boss's attack.
+# Their life shrinks here because the level's factor outgrows the wagon: a hit on any boss pays the same gold.
 BOSSES = ["Toadking", "Sandclaw", "Frostmaw", "Gloomoth", "Cinderhorn",
           "Toadking_Elder", "Sandclaw_Elder", "Frostmaw_Elder", "Gloomoth_Elder", "Cinderhorn_Elder"]
-BOSS_LIFE, BOSS_LIFE_GROWTH = 30000, 0.9
+BOSS_LIFE, BOSS_LIFE_GROWTH = 32000, 0.885
 BOSS_ATTACK, BOSS_ATTACK_GROWTH = 50, 1.17
 BOSS_SPEED = 1
 

@@ -8,12 +8,12 @@ from .common import CROWNS, audio, constants, grow, hurt, item, params, tidy, to
 # the launcher fires every 1.1 seconds whatever stands here.
 Weapon = namedtuple("Weapon", "id name sound bullet unlock price attack rate burst pause range energy")
 WEAPONS = [
-    Weapon(1, "MachineGun",   "gun",    10010002, unlock=1, price=70,  attack=56, rate=6,   burst=2, pause=1,   range=11,  energy=10),
-    Weapon(2, "Flamethrower", "flame",  10010004, unlock=1, price=80, attack=35, rate=6,   burst=2.5, pause=1.5, range=5, energy=12),
-    Weapon(3, "Chainsaw",     "saw",    10010006, unlock=1, price=70,  attack=40, rate=5,   burst=1, pause=0,   range=3,   energy=8),
-    Weapon(4, "Rocket",       "rocket", 10010007, unlock=2, price=120, attack=190, rate=0.9, burst=1, pause=0,   range=12,  energy=0),
-    Weapon(5, "FrostSprayer", "frost",  10010005, unlock=4, price=100, attack=32,  rate=6,   burst=3, pause=1.5, range=7  , energy=12),
-    Weapon(6, "Cannon",       "cannon", 10010008, unlock=6, price=170, attack=300, rate=0.8, burst=4, pause=1,   range=13,  energy=16),
+    Weapon(1, "MachineGun",   "gun",    10010002, unlock=1, price=70,  attack=62,  rate=6,   burst=2,   pause=1,   range=11, energy=10),
+    Weapon(2, "Flamethrower", "flame",  10010004, unlock=1, price=80,  attack=35,  rate=6,   burst=2.5, pause=1.5, range=5,  energy=12),
+    Weapon(3, "Chainsaw",     "saw",    10010006, unlock=1, price=70,  attack=40,  rate=5,   burst=1,   pause=0,   range=3,  energy=8),
+    Weapon(4, "Rocket",       "rocket", 10010007, unlock=2, price=120, attack=190, rate=0.9, burst=1,   pause=0,   range=12, energy=0),
+    Weapon(5, "FrostSprayer", "frost",  10010005, unlock=4, price=100, attack=32,  rate=6,   burst=3,   pause=1.5, range=7,  energy=12),
+    Weapon(6, "Cannon",       "cannon", 10010008, unlock=6, price=170, attack=300, rate=0.8, burst=4,   pause=1,   range=13, energy=16),
 ]
 SHOT_VOLUME, SKILL_VOLUME = 0.6, 0.8
 
@@ -54,12 +54,12 @@ BULLETS = [
 
 # By weapon: seconds until the button is ready again, damage as a multiple of the attack, parameters.
 SKILLS = {
-    "MachineGun": (8, 1.5, params(bulletid=10010003, cooldown=0.1)),
-    "Flamethrower": (8, 4, params(strafeTime=3)),
-    "Chainsaw": (5, 6, params(bulletid=10010006)),
+    "MachineGun": (8, 2.5, params(bulletid=10010003, cooldown=0.1)),
+    "Flamethrower": (8, 7, params(strafeTime=3)),
+    "Chainsaw": (5, 10, params(bulletid=10010006)),
     "Rocket": (1, 0, params()),
-    "FrostSprayer": (8, 3.5, params(strafeTime=4)),
-    "Cannon": (10, 1, params(bulletid=10010009, cooldown=0.5)),
+    "FrostSprayer": (8, 6, params(strafeTime=4)),
+    "Cannon": (10, 1.8, params(bulletid=10010009, cooldown=0.5)),
 }
 
 
