@@ -26,10 +26,10 @@ MONSTERS = [
     monster(BLOATFLY, "Bloatfly", life=270, attack=7, speed=1.3, flies=True),
 ]
 
-# One for each level. No level factor applies to a boss's attack.
+# One for each level, at home in its land. No level factor applies to a boss's attack.
 # Their life shrinks here because the level's factor outgrows the wagon: a hit on any boss pays the same gold.
-BOSSES = ["Toadking", "Sandclaw", "Frostmaw", "Gloomoth", "Cinderhorn",
-          "Toadking_Elder", "Sandclaw_Elder", "Frostmaw_Elder", "Gloomoth_Elder", "Cinderhorn_Elder"]
+BOSSES = ["Toadking", "Toadking_Elder", "Sandclaw", "Sandclaw_Elder", "Frostmaw", "Frostmaw_Elder",
+          "Gloomoth", "Gloomoth_Elder", "Cinderhorn", "Cinderhorn_Elder"]
 BOSS_LIFE, BOSS_LIFE_GROWTH = 32000, 0.885
 BOSS_ATTACK, BOSS_ATTACK_GROWTH = 50, 1.17
 BOSS_SPEED = 1

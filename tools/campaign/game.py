@@ -4,6 +4,7 @@ import json
 import subprocess
 
 FPS = 60
+NO_VIDEOS = ("--ads", "empty", "--size", "540x960")
 RECORDS = ["levelDataCommon", "levelDataBoss", "weaponMainData", "tokenData", "itemData", "equipData", "shopData",
            "playerData"]
 
@@ -13,15 +14,16 @@ class GameError(Exception):
 
 
 class Game:
-    """One launch of playtest, from an empty save or from the records in `save`. No video ever loads."""
+    """One launch of playtest, from an empty save or from the records in `save`."""
 
-    def __init__(self, program, seed, save=None):
+    def __init__(self, program, seed, save=None, options=NO_VIDEOS, boot=True):
         self._tables = program.parent.parent / "resources" / "Config" / "output_json"
-        self._process = subprocess.Popen([program, "--seed", str(seed), "--ads", "empty", "--size", "540x960"],
+        self._process = subprocess.Popen([program, "--seed", str(seed), *options],
                                          stdin=subprocess.PIPE, stdout=subprocess.PIPE, encoding="utf-8")
         for key, record in (save or {}).items():
             self.do(f"put {key} {json.dumps(record)}")
-        self.do("boot")
+        if boot:
+            self.do("boot")
 
     def __enter__(self):
         return self
