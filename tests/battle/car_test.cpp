@@ -63,9 +63,12 @@ TEST_F(WagonTest, TheStackSettlesOnALostBoxAndIsWholeForTheNextRun)
     Open();
     AddBoxes({kNoWeapon, kNoWeapon, kNoWeapon});
     const auto heights = [&] {
-        return std::vector{Box(2).boxHurt->node->Position().y, logic->playerPos().y, Find("umbrellaTrans")->Position().y};
+        return std::vector{Box(2).boxHurt->node->Position().y, logic->playerPos().y,
+                           Find("umbrellaTrans")->Position().y};
     };
-    const auto areNear = [](std::vector<float> expected) { return testing::Pointwise(testing::FloatNear(0.1f), expected); };
+    const auto areNear = [](std::vector<float> expected) {
+        return testing::Pointwise(testing::FloatNear(0.1f), expected);
+    };
     int losses = 0;
     logic->car->onOneBoxDead.Add([&] { ++losses; });
 

@@ -26,17 +26,21 @@ using Cases = std::vector<std::pair<T, std::string>>;
 
 TEST(KqToolTest, WritesNumbersAndTimes)
 {
-    for (const auto& [n, text] : Cases<int>{{999, "999"}, {1000, "1.0K"}, {1250, "1.3K"}, {999'999, "1000.0K"}, {2'345'678, "2.3M"}})
+    for (const auto& [n, text] :
+         Cases<int>{{999, "999"}, {1000, "1.0K"}, {1250, "1.3K"}, {999'999, "1000.0K"}, {2'345'678, "2.3M"}})
         EXPECT_EQ(KqTool::NumToStringK(n), text);
-    for (const auto& [n, text] : Cases<int>{{1500, "15%"}, {1550, "15.5%"}, {1234, "12.34%"}, {5, "0.05%"}, {0, "0%"}})
+    for (const auto& [n, text] :
+         Cases<int>{{1500, "15%"}, {1550, "15.5%"}, {1234, "12.34%"}, {5, "0.05%"}, {0, "0%"}})
         EXPECT_EQ(KqTool::NumToStringProportion(n), text);
-    for (const auto& [n, text] : Cases<int>{{59, "59S"}, {60, "1M0S"}, {3600, "1H0M0S"}, {86400, "1D0H0M0S"}, {90061, "1D1H1M1S"}})
+    for (const auto& [n, text] :
+         Cases<int>{{59, "59S"}, {60, "1M0S"}, {3600, "1H0M0S"}, {86400, "1D0H0M0S"}, {90061, "1D1H1M1S"}})
         EXPECT_EQ(KqTool::TimeToString(n), text);
 }
 
 TEST(KqToolTest, ReadsColoursAndStaysWithinTheQualities)
 {
-    for (const auto& [text, hex] : Cases<std::string>{{"#59dd53", "59DD53"}, {"#F08", "FF0088"}, {"Navy", "000080"}, {"#12", "FFFFFF"}})
+    for (const auto& [text, hex] :
+         Cases<std::string>{{"#59dd53", "59DD53"}, {"#F08", "FF0088"}, {"Navy", "000080"}, {"#12", "FFFFFF"}})
         EXPECT_EQ(KqTool::TryParseHtmlString(KqTool::TryParseHtmlString(text)), hex);
     for (const auto& [quality, hex] : Cases<int>{{-3, "d2dce1"}, {0, "d2dce1"}, {2, "59dd53"}, {9, "ff2ca3"}})
         EXPECT_EQ(KqTool::GetCommonColorStr(quality), hex);
@@ -94,7 +98,9 @@ TEST_F(UIHelpersTest, AToastRisesAndFadesAndTheNextStartsAfreshAtTheAnchor)
 TEST_F(UIHelpersTest, AScalingButtonRestsAfterAClickAndSurvivesBeingHiddenWhileHeld)
 {
     auto* button = Spawn(R"({"layer": "UI", "rect": {"size": [200, 200]},
-        "components": {"Image": {}, "Kq_BtnScale": {"m_clickIntervalEnable": true}}})", canvas)->Get<Kq_BtnScale>();
+        "components": {"Image": {}, "Kq_BtnScale": {"m_clickIntervalEnable": true}}})",
+                         canvas)
+                       ->Get<Kq_BtnScale>();
     int clicks = 0;
     button->onClick.Add([&] { ++clicks; });
     const Vector2 center = button->node->Position();
@@ -138,12 +144,13 @@ TEST_F(UIHelpersTest, TokenFlightsReportEachIconAndThenTheEnd)
         int num;
         bool isLimited;
         std::string landings;
-    } cases[] = {{0, true, ""},      {1, true, ".!"},     {3, true, ".!"},
-                 {4, true, "..!"},   {10, true, "....!"}, {10, false, ".....!"}};
+    } cases[] = {{0, true, ""},    {1, true, ".!"},     {3, true, ".!"},
+                 {4, true, "..!"}, {10, true, "....!"}, {10, false, ".....!"}};
     for (const auto& [num, isLimited, expected] : cases) {
         std::string landings;
-        ItemFlightAniManager::Instance().DdTokenFlightAni(num, 1, {500, 500}, {50, 1800}, canvas, isLimited, nullptr,
-                                                          [&] { landings += '.'; }, [&] { landings += '!'; });
+        ItemFlightAniManager::Instance().DdTokenFlightAni(
+            num, 1, {500, 500}, {50, 1800}, canvas, isLimited, nullptr, [&] { landings += '.'; },
+            [&] { landings += '!'; });
         StepSeconds(0.45f);
         EXPECT_EQ(landings, "");
         StepSeconds(0.6f);

@@ -45,7 +45,10 @@ protected:
     }
 
 private:
-    void Note(std::string hook) { hooks.push_back(hook + (IsLock() ? " locked" : "") + (node->IsActive() ? "" : " inactive")); }
+    void Note(std::string hook)
+    {
+        hooks.push_back(hook + (IsLock() ? " locked" : "") + (node->IsActive() ? "" : " inactive"));
+    }
 };
 
 struct Plain : Probe {
@@ -117,7 +120,8 @@ struct WindowsTest : testing::Test, TestEngine {
             {"name": "Buy", "extends": "UIPrefabs/Kit/BlankButton", "components": {"KqGray": {"m_UseGray": false}}},
             {"name": "High", "rect": {}, "components": {"Canvas": {"overrideSorting": true, "order": 5}}},
             {"name": "Low", "rect": {}, "components": {"Canvas": {"overrideSorting": true, "order": 2}}}]})");
-        AddResource("Springy.json", R"({"extends": "Plain", "components": {"Springy": {"_showAnimation": "Buy"}}})");
+        AddResource("Springy.json",
+                    R"({"extends": "Plain", "components": {"Springy": {"_showAnimation": "Buy"}}})");
     }
 
     /// And waits until windows take clicks again.
@@ -293,8 +297,9 @@ TEST_F(WindowsTest, PreloadingHidesANewWindowAndLeavesAShownOneAlone)
 TEST_F(WindowsTest, AMissingTemplateIsReportedAndTheGameGoesOn)
 {
     EXPECT_EQ(ui.ShowWindow<Lost>(), nullptr);
-    EXPECT_THAT(Log::Errors(), testing::IsSupersetOf({"Loaded window prefab is null! window = Lost, prefabPath = Nowhere",
-                                                      "CreateWindow() failed! window = Lost"}));
+    EXPECT_THAT(Log::Errors(),
+                testing::IsSupersetOf({"Loaded window prefab is null! window = Lost, prefabPath = Nowhere",
+                                       "CreateWindow() failed! window = Lost"}));
     EXPECT_TRUE(ui.ShowWindow<Plain>());
 }
 

@@ -18,7 +18,10 @@ struct ShopScenario : MenuScenario {
         Step(30);
     }
 
-    static int SummonTerm(int index) { return DesignTables().LB_DiscreteConfig[cfg::discrete::kSummon].Data1.at(index); }
+    static int SummonTerm(int index)
+    {
+        return DesignTables().LB_DiscreteConfig[cfg::discrete::kSummon].Data1.at(index);
+    }
     static int PriceOfOne() { return SummonTerm(0); }
     static int PriceOfTen() { return SummonTerm(1); }
     static int DrawsPerVideo() { return SummonTerm(2); }
@@ -83,7 +86,8 @@ TEST_F(ShopScenario, TheLastVideoFromTheResultWindowEndsTheShopsOfferToo)
     EXPECT_TRUE(IsGray("Summon/OneBtn"));
     Watch("Summon/AdBtn");
     for (int video = 1; video < VideosPerDay(); ++video) {
-        EXPECT_EQ(Text("Panel_SummonReward/AdTxt"), fmt::format("{}/{}", VideosPerDay() - video, VideosPerDay()));
+        EXPECT_EQ(Text("Panel_SummonReward/AdTxt"),
+                  fmt::format("{}/{}", VideosPerDay() - video, VideosPerDay()));
         Watch("Panel_SummonReward/AdBtn");
         EXPECT_EQ(ShownResults(), DrawsPerVideo());
     }

@@ -19,7 +19,10 @@ public:
     explicit SimulatedHost(const PlayOptions& options);
     ~SimulatedHost();
 
-    Platform GetPlatform() { return services.AddedTo({&device, &saves, &preferences, &audio, &fonts, &video}); }
+    Platform GetPlatform()
+    {
+        return services.AddedTo({&device, &saves, &preferences, &audio, &fonts, &video});
+    }
     Engine::Options EngineOptions() const;
 
     /// The renderer is made by the first one.

@@ -51,9 +51,11 @@ void BoxHurt::OnHurt(const Damage&)
         return;
     if (sequence.IsAlive())
         return sequence.Restart();
-    sequence = Tween::Float(this, 0, 1, kFlashSeconds, [this](float progress) { ShowFlash(progress); })
-                   .OnComplete([this] { isHurtEffShow = false; })
-                   .SetAutoKill(false);
+    sequence = Tween::Float(this, 0, 1, kFlashSeconds, [this](float progress) {
+                   ShowFlash(progress);
+               }).OnComplete([this] {
+                     isHurtEffShow = false;
+                 }).SetAutoKill(false);
 }
 
 void BoxHurt::ShowFlash(float progress)

@@ -81,7 +81,8 @@ void Car::SpinTires(float speed)
 {
     m_TireDegreesPerSecond = speed / m_TireRadius / kRadiansPerDegree;
     for (Node* tire : m_TireTransformList)
-        tire->SetLocalRotation(std::fmod(tire->LocalRotation() - m_TireDegreesPerSecond * Time::Delta(), 360.f));
+        tire->SetLocalRotation(
+            std::fmod(tire->LocalRotation() - m_TireDegreesPerSecond * Time::Delta(), 360.f));
 }
 
 void Car::OnInit()

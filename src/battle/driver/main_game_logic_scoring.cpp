@@ -31,7 +31,8 @@ void MainGameLogic::OnOneMonsterDead(Vector2 pos)
     if (IsBossMode())
         return GameWin();
 
-    const int loopFactor = ToInt(LevelRow().MulGold * static_cast<float>(levelClassData->GetLevelLoopNum()) + 1);
+    const int loopFactor =
+        ToInt(LevelRow().MulGold * static_cast<float>(levelClassData->GetLevelLoopNum()) + 1);
     AddGold(SaturatingMultiply(goldGetPerDead, loopFactor), pos);
     ParticleManager::PlayAt("小怪死亡烟雾", pos + kAboveDeath);
 }

@@ -26,10 +26,11 @@ Task<> CommonParticleWarehouse::LoadParticles()
         if (!original)
             QuellanDebug::LogError("没有此粒子或者没有SimpleParticle脚本");
         else if (dic.contains(loaded->name))
-            QuellanDebug::LogError("two effects are named " + loaded->name + "; " + row.Path + " is left out");
+            QuellanDebug::LogError("two effects are named " + loaded->name + "; " + row.Path +
+                                   " is left out");
         else
-            dic.try_emplace(loaded->name, Node::Create(loaded->name, generalParticleContainerParent), original,
-                            kCopiesInAdvance);
+            dic.try_emplace(loaded->name, Node::Create(loaded->name, generalParticleContainerParent),
+                            original, kCopiesInAdvance);
     }
 }
 

@@ -18,5 +18,8 @@ private:
 };
 
 struct Panel_GameWinHelper : WindowOpener<Panel_GameWin> {
-    static void Show(int goldNum, Callback<> onClose) { Open(ResultWindow::MakeShowData(goldNum, std::move(onClose))); }
+    static void Show(int goldNum, Callback<> onClose)
+    {
+        Open(ResultWindow::MakeShowData(goldNum, std::move(onClose)));
+    }
 };

@@ -70,7 +70,8 @@ void Panel_Popup::SetBossPropress(float propress)
     if (!boss)
         return;
 
-    const auto max = static_cast<float>(LevelMgr::SetMonsterLife(boss->Life, levelClassData->GetLevelLoopNum(), level.MulLife));
+    const auto max = static_cast<float>(
+        LevelMgr::SetMonsterLife(boss->Life, levelClassData->GetLevelLoopNum(), level.MulLife));
     const float shown = std::min(propress, max);
     Propress_Txt->SetText(KqTool::NumToStringK(shown) + "/" + KqTool::NumToStringK(max));
     Propress_Img->fillAmount = max > 0 ? shown / max : 0;

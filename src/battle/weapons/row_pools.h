@@ -17,7 +17,8 @@ void AddRowPools(ID_Name_ObjPool<T>& pools, const std::vector<Row>& rows, const 
 {
     for (const Row& row : rows) {
         const std::string path = folder + row.Name;
-        if (T* original = Resources::Exists(path) ? ResourceManager::Instance().LoadComponent<T>(path) : nullptr)
+        if (T* original =
+                Resources::Exists(path) ? ResourceManager::Instance().LoadComponent<T>(path) : nullptr)
             pools.Add(row.Id, row.Name, original, parent, 1);
         else
             onMissing(row);

@@ -51,7 +51,8 @@ void WeaponBase::StopSkill()
 
 int WeaponBase::attack() const
 {
-    return Saturate(int64_t{attack_Basic} + attack_Up + ToInt(attack_Up_Percent * static_cast<float>(attack_Basic)));
+    return Saturate(int64_t{attack_Basic} + attack_Up +
+                    ToInt(attack_Up_Percent * static_cast<float>(attack_Basic)));
 }
 
 int WeaponBase::energyConsume() const
@@ -89,8 +90,8 @@ int WeaponBase::GetAttackHurt_Normal() const
 int WeaponBase::GettSkillAttackHurt() const
 {
     const cfg::WeaponSkillData& skill = Skill();
-    return ToInt(damageBoost_Percent *
-                 (skill.DamageBonusBasicATK * static_cast<float>(attack()) + static_cast<float>(skill.AttackBasic)));
+    return ToInt(damageBoost_Percent * (skill.DamageBonusBasicATK * static_cast<float>(attack()) +
+                                        static_cast<float>(skill.AttackBasic)));
 }
 
 int WeaponBase::GetAttack_Calculate(int damage) const

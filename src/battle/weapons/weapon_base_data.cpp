@@ -17,13 +17,15 @@ WeaponSound SoundOf(const cfg::AudioSet& audio)
 WeaponBaseData::WeaponBaseData(int id, int lv, int attack_Basic, int attack_UpLevel, int energyConsume,
                                float shootSpeed, float shootDuration, float shootCooldown, float shootRange,
                                int skillId, WeaponSound audio_Shoot, WeaponSound audio_Skill, int bulletId)
-    : id(id), lv(lv), attack_Basic(attack_Basic), attack_UpLevel(attack_UpLevel), energyConsume(energyConsume),
-      shootSpeed(shootSpeed), shootDuration(shootDuration), shootCooldown(shootCooldown), shootRange(shootRange),
-      skillId(skillId), bulletId(bulletId), audio_Shoot(std::move(audio_Shoot)), audio_Skill(std::move(audio_Skill))
+    : id(id), lv(lv), attack_Basic(attack_Basic), attack_UpLevel(attack_UpLevel),
+      energyConsume(energyConsume), shootSpeed(shootSpeed), shootDuration(shootDuration),
+      shootCooldown(shootCooldown), shootRange(shootRange), skillId(skillId), bulletId(bulletId),
+      audio_Shoot(std::move(audio_Shoot)), audio_Skill(std::move(audio_Skill))
 {
 }
 
-WeaponBaseData::WeaponBaseData(const WeaponClassData& weapon) : id(weapon.id), lv(weapon.stage), attack_Basic(weapon.attack)
+WeaponBaseData::WeaponBaseData(const WeaponClassData& weapon)
+    : id(weapon.id), lv(weapon.stage), attack_Basic(weapon.attack)
 {
     const cfg::WeaponData& row = *weapon.weaponData;
     energyConsume = row.Consume;

@@ -19,7 +19,8 @@ Task<> Play(Motion motion, Callback<> onComplete)
 {
     const float speed = 1 / std::max(motion.duration, 1e-4f);
     for (float percent = 0; percent < 1 && motion.target; percent += Time::Delta() * speed) {
-        const float share = percent == 0 || motion.curve.keys.size() < 2 ? percent : motion.curve.Evaluate(percent);
+        const float share =
+            percent == 0 || motion.curve.keys.size() < 2 ? percent : motion.curve.Evaluate(percent);
         (*motion.target.*motion.set)(Lerp(motion.from, motion.to, share));
         co_await NextFrame();
     }
@@ -39,14 +40,18 @@ Task<> RunAfter(float delay, bool waitForEndOfFrame, Callback<> action)
 
 } // namespace
 
-void BaseUITween::MoveTo(Node* target, Vector2 from, Vector2 to, float duration, Callback<> onComplete, Curve curve)
+void BaseUITween::MoveTo(Node* target, Vector2 from, Vector2 to, float duration, Callback<> onComplete,
+                         Curve curve)
 {
-    StartRoutine(this, Play({target, &Node::SetLocalPosition, from, to, duration, std::move(curve)}, onComplete));
+    StartRoutine(this,
+                 Play({target, &Node::SetLocalPosition, from, to, duration, std::move(curve)}, onComplete));
 }
 
-void BaseUITween::ScaleTo(Node* target, Vector2 from, Vector2 to, float duration, Callback<> onComplete, Curve curve)
+void BaseUITween::ScaleTo(Node* target, Vector2 from, Vector2 to, float duration, Callback<> onComplete,
+                          Curve curve)
 {
-    StartRoutine(this, Play({target, &Node::SetLocalScale, from, to, duration, std::move(curve)}, onComplete));
+    StartRoutine(this,
+                 Play({target, &Node::SetLocalScale, from, to, duration, std::move(curve)}, onComplete));
 }
 
 void BaseUITween::DelayDoAction(float delay, bool dependentSelf, Callback<> action)

@@ -200,13 +200,14 @@ Node* UIManager::GetOverUI()
     const EventSystem* events = EventSystem::Current();
     if (!events || Input::Touches().empty())
         return nullptr;
-    const std::vector<Node*> hits =
-        events->RaycastAll(Input::AnyWentDown() ? Input::PointerPosition() : Input::Touches().front().position);
+    const std::vector<Node*> hits = events->RaycastAll(
+        Input::AnyWentDown() ? Input::PointerPosition() : Input::Touches().front().position);
     return hits.empty() ? nullptr : hits.front();
 }
 
 bool UIManager::IsPointerOverGameObject()
 {
     const EventSystem* events = EventSystem::Current();
-    return events && !Input::Touches().empty() && events->IsPointerOverObject(Input::Touches().front().fingerId);
+    return events && !Input::Touches().empty() &&
+           events->IsPointerOverObject(Input::Touches().front().fingerId);
 }

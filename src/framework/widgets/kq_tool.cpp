@@ -13,12 +13,12 @@ constexpr std::array commonColorList{"d2dce1", "59dd53", "78a6ef", "da5ae5",
                                      "eeec23", "f9cb2a", "ff4b4b", "ff2ca3"};
 
 constexpr std::pair<std::string_view, std::string_view> kNamedColors[] = {
-    {"aqua", "#00ffff"},     {"black", "#000000"},     {"blue", "#0000ff"},   {"brown", "#a52a2a"},
-    {"cyan", "#00ffff"},     {"darkblue", "#00008b"},  {"fuchsia", "#ff00ff"}, {"green", "#008000"},
-    {"grey", "#808080"},     {"lightblue", "#add8e6"}, {"lime", "#00ff00"},   {"magenta", "#ff00ff"},
-    {"maroon", "#800000"},   {"navy", "#000080"},      {"olive", "#808000"},  {"orange", "#ffa500"},
-    {"purple", "#800080"},   {"red", "#ff0000"},       {"silver", "#c0c0c0"}, {"teal", "#008080"},
-    {"white", "#ffffff"},    {"yellow", "#ffff00"},    {"gray", "#808080"},
+    {"aqua", "#00ffff"},   {"black", "#000000"},     {"blue", "#0000ff"},    {"brown", "#a52a2a"},
+    {"cyan", "#00ffff"},   {"darkblue", "#00008b"},  {"fuchsia", "#ff00ff"}, {"green", "#008000"},
+    {"grey", "#808080"},   {"lightblue", "#add8e6"}, {"lime", "#00ff00"},    {"magenta", "#ff00ff"},
+    {"maroon", "#800000"}, {"navy", "#000080"},      {"olive", "#808000"},   {"orange", "#ffa500"},
+    {"purple", "#800080"}, {"red", "#ff0000"},       {"silver", "#c0c0c0"},  {"teal", "#008080"},
+    {"white", "#ffffff"},  {"yellow", "#ffff00"},    {"gray", "#808080"},
 };
 
 /// Halves round up, as a player would round them: 1250 is 1.3 thousand.

@@ -44,14 +44,16 @@ Item_Img_Token* StraightLineContainer::TakeIcon(const Flight& flight)
     return icon;
 }
 
-void StraightLineContainer::DoTokenFlightAni(int num, Flight flight, Callback<> onEnd_Single, Callback<> onEnd_All)
+void StraightLineContainer::DoTokenFlightAni(int num, Flight flight, Callback<> onEnd_Single,
+                                             Callback<> onEnd_All)
 {
     if (num > 0)
         StartRoutine(parent, LaunchInTurn(num, flight, std::move(onEnd_Single), std::move(onEnd_All)));
 }
 
 /// The launches take the first half of the time, and each icon flies for half of it.
-Task<> StraightLineContainer::LaunchInTurn(int num, Flight flight, Callback<> onEnd_Single, Callback<> onEnd_All)
+Task<> StraightLineContainer::LaunchInTurn(int num, Flight flight, Callback<> onEnd_Single,
+                                           Callback<> onEnd_All)
 {
     const int gapMilliseconds = ToInt(flight.time * 1000) / 2 / num;
     flight.time /= 2;

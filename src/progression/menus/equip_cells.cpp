@@ -135,6 +135,7 @@ void EquipReplaceItemUI::SetData(const EquipClassData& shown, const EquipClassDa
     const bool differs = compared && shown.GetValue() != compared->GetValue();
     Red->node->SetActive(differs);
     if (differs)
-        Red->sprite = EquipSprite(shown.GetValue() > compared->GetValue() ? "ui_zhuangbei_shengji"
-                                                                          : "ui_tanchuang_qiehuanzhuangbei_tubiao");
+        Red->sprite =
+            EquipSprite(shown.GetValue() > compared->GetValue() ? "ui_zhuangbei_shengji"
+                                                                : "ui_tanchuang_qiehuanzhuangbei_tubiao");
 }

@@ -44,7 +44,8 @@ void Panel_EquipUp::OnShow(const UIWindowContextData& data)
 
 void Panel_EquipUp::OnHide(const UIWindowContextData&)
 {
-    EventDispatcher::Instance().RemoveEvent(EventNameDataBase::RefreshEquip, {this, &Panel_EquipUp::SetRefresh});
+    EventDispatcher::Instance().RemoveEvent(EventNameDataBase::RefreshEquip,
+                                            {this, &Panel_EquipUp::SetRefresh});
 }
 
 void Panel_EquipUp::OnUpdate()

@@ -44,13 +44,15 @@ void Panel_MenuEquip::OnInitProperty(UIWindowProperty& property)
 void Panel_MenuEquip::OnShow(const UIWindowContextData&)
 {
     Refresh();
-    EventDispatcher::Instance().AddEvent(EventNameDataBase::RefreshEquip, {this, &Panel_MenuEquip::SetRefresh});
+    EventDispatcher::Instance().AddEvent(EventNameDataBase::RefreshEquip,
+                                         {this, &Panel_MenuEquip::SetRefresh});
 }
 
 void Panel_MenuEquip::OnHide(const UIWindowContextData&)
 {
     SetCellCount(0);
-    EventDispatcher::Instance().RemoveEvent(EventNameDataBase::RefreshEquip, {this, &Panel_MenuEquip::SetRefresh});
+    EventDispatcher::Instance().RemoveEvent(EventNameDataBase::RefreshEquip,
+                                            {this, &Panel_MenuEquip::SetRefresh});
 }
 
 void Panel_MenuEquip::OnUpdate()

@@ -31,6 +31,6 @@ void Panel_MenuShop::OnInitProperty(UIWindowProperty& property)
 
 void Panel_MenuShop::FlyGems(Vector2 from) const
 {
-    ItemFlightAniManager::Instance().DoFlightAni(kFlyingGems, kFlightSeconds, from, GoldImg1->Position(), Down,
-                                                 UIHelper::GetSprite("Main", "token_4"));
+    ItemFlightAniManager::Instance().DoFlightAni(kFlyingGems, kFlightSeconds, from, GoldImg1->Position(),
+                                                 Down, UIHelper::GetSprite("Main", "token_4"));
 }

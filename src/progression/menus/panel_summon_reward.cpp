@@ -16,7 +16,9 @@ constexpr float kPopInterval = 0.03f;
 void PopIn(Node& cell, std::size_t turn)
 {
     cell.SetLocalScale({0, 0});
-    Tween::Scale(&cell, 1, kPopSeconds).SetEase(Ease::OutBack).SetDelay(kPopInterval * static_cast<float>(turn));
+    Tween::Scale(&cell, 1, kPopSeconds)
+        .SetEase(Ease::OutBack)
+        .SetDelay(kPopInterval * static_cast<float>(turn));
 }
 
 } // namespace

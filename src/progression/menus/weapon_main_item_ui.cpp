@@ -77,7 +77,8 @@ void WeaponMainItemUI::ShowIdentity()
 
 void WeaponMainItemUI::ShowLocked()
 {
-    LockInfoTxt->SetText(LocalizationMgr::Format("Level {0} unlocked", weaponMainClass->weaponData->LvUnlock));
+    LockInfoTxt->SetText(
+        LocalizationMgr::Format("Level {0} unlocked", weaponMainClass->weaponData->LvUnlock));
     ShowOnly(Lock);
 }
 

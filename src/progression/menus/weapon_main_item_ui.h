@@ -25,7 +25,8 @@ private:
     void Upgrade();
 
     Ref<Node> UnLock, MaxUnLock, Lock, Null;
-    Ref<Text> NameTxt, LevelTxt, CurAttackTxt, NextAttackTxt, LockInfoTxt, MaxNameTxt, MaxLevelTxt, MaxAttackTxt;
+    Ref<Text> NameTxt, LevelTxt, CurAttackTxt, NextAttackTxt, LockInfoTxt, MaxNameTxt, MaxLevelTxt,
+        MaxAttackTxt;
     Ref<Image> WeaponBgUp, WeaponUp, UnLockIcon, MaxLockIcon, LockIcon;
     Ref<Button> UpBtn;
     Ref<WeaponMainItemUIBase1> upGrid1, upGrid2;

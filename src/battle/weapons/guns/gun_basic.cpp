@@ -44,7 +44,8 @@ void GunBasic::OnSetData(const WeaponBaseData&)
 void GunBasic::OnWeaponInit()
 {
     Rest();
-    gunbasicFsm.AddState(WeaponState::Stay, {this, &GunBasic::EnterStay}, nullptr, {this, &GunBasic::UpdateStay});
+    gunbasicFsm.AddState(WeaponState::Stay, {this, &GunBasic::EnterStay}, nullptr,
+                         {this, &GunBasic::UpdateStay});
     gunbasicFsm.AddState(WeaponState::Shooting, {this, &GunBasic::InShootingState},
                          {this, &GunBasic::OutShootingState}, {this, &GunBasic::UpdateShooting});
     gunbasicFsm.AddState(WeaponState::Cooldown, nullptr, nullptr, {this, &GunBasic::UpdateCooldown});

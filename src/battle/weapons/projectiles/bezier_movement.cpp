@@ -30,7 +30,8 @@ void BezierMovement::Update()
         return;
     timeElapsed += Time::Delta();
     if (timeElapsed < linearDuration) {
-        bezierStartPoint = Lerp(linearStartPoint->Position(), linearEndPoint->Position(), timeElapsed / linearDuration);
+        bezierStartPoint =
+            Lerp(linearStartPoint->Position(), linearEndPoint->Position(), timeElapsed / linearDuration);
         MoveTo(bezierStartPoint);
     } else if (bezierDuration > 0 && timeElapsed <= linearDuration + bezierDuration) {
         MoveTo(CurvePoint(bezierStartPoint, (timeElapsed - linearDuration) / bezierDuration));

@@ -43,7 +43,8 @@ void BulletBase::Fire(Vector2 dir, Vector2 pos, std::optional<Damage> newDamage,
     node->SetPosition(pos);
     damage = newDamage.value_or(damage);
     speed_Mul = speedMul;
-    shootRange_MaxPow2 = shootRange_Max == kUnlimitedRange ? kUnlimitedRange : shootRange_Max * shootRange_Max;
+    shootRange_MaxPow2 =
+        shootRange_Max == kUnlimitedRange ? kUnlimitedRange : shootRange_Max * shootRange_Max;
     onTrigger = std::move(onHit);
     nowTarget = target;
     penetrationNow = bulletData->PenetrationMax;
@@ -88,14 +89,16 @@ void BulletBase::FixedUpdate()
 
 bool BulletBase::IsOutOfRange() const
 {
-    return shootRange_MaxPow2 != kUnlimitedRange && (node->Position() - startPos).SquaredLength() > shootRange_MaxPow2;
+    return shootRange_MaxPow2 != kUnlimitedRange &&
+           (node->Position() - startPos).SquaredLength() > shootRange_MaxPow2;
 }
 
 void BulletBase::DetectByRay()
 {
     // Before its first step a body has no velocity yet, but the bullet faces the way it will fly.
     const Vector2 heading = bullet_Rig ? bullet_Rig->Velocity().Normalized() : Vector2{};
-    Physics::CastRay(node->Position(), heading == Vector2{} ? node->Right() : heading, kRayLength, layerMask, tempHits);
+    Physics::CastRay(node->Position(), heading == Vector2{} ? node->Right() : heading, kRayLength, layerMask,
+                     tempHits);
     // Any hit may end the flight, or the whole run and the flight with it.
     for (const RayHit& hit : tempHits)
         if (isRun && hit.collider)
@@ -104,7 +107,8 @@ void BulletBase::DetectByRay()
 
 void BulletBase::TriggerEntered(Collider& other)
 {
-    if (isRun && bulletEnum == BulletDetectionMethod::Collider && (layerMask | wall).Contains(other.node->Layer()))
+    if (isRun && bulletEnum == BulletDetectionMethod::Collider &&
+        (layerMask | wall).Contains(other.node->Layer()))
         Meet(*other.node);
 }
 

@@ -8,7 +8,8 @@ REGISTER_COMPONENT(BulletMgr);
 void BulletMgr::OnInit()
 {
     lB_BulletConfig = &DesignTables().LB_BulletConfig;
-    AddRowPools(iD_Name_ObjPool, lB_BulletConfig->DataList(), "Prefabs/Bullet/", Node::Create("bulletParent", node),
+    AddRowPools(iD_Name_ObjPool, lB_BulletConfig->DataList(), "Prefabs/Bullet/",
+                Node::Create("bulletParent", node),
                 [](const auto& row) { QuellanDebug::LogError("找不到子弹" + row.Name); });
 }
 

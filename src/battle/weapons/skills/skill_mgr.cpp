@@ -8,7 +8,8 @@ REGISTER_COMPONENT(SkillMgr);
 void SkillMgr::OnInit()
 {
     lb_WeaponSkillConfig = &DesignTables().LB_WeaponSkillConfig;
-    AddRowPools(iD_Name_ObjPool, lb_WeaponSkillConfig->DataList(), "Prefabs/Skill/", Node::Create("skillParent", node),
+    AddRowPools(iD_Name_ObjPool, lb_WeaponSkillConfig->DataList(), "Prefabs/Skill/",
+                Node::Create("skillParent", node),
                 [](const auto& row) { QuellanDebug::LogWarning("没有技能实体，不生成" + row.Name); });
 }
 
