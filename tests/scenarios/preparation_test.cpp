@@ -50,6 +50,25 @@ TEST_F(Preparation, WhatCannotBePaidIsGrayAndDoesNothing)
     }
 }
 
+TEST_F(Preparation, TwoFingersLiftedTogetherBuyOnlyWhatThereIsGoldFor)
+{
+    Pin("lb_weaponconfig", {{"price", 70}});
+    BootWith(70, "{}, {}");
+    const std::string cells[] = {"@BoxItemUI[0]/WeaponBuy1/Btn", "@BoxItemUI[1]/WeaponBuy1/Btn"};
+    for (int finger = 0; finger < 2; ++finger)
+        Input::PostTouch(finger, TouchPhase::Began, Get(cells[finger]).screen);
+    Step(2);
+    for (int finger = 0; finger < 2; ++finger)
+        Input::PostTouch(finger, TouchPhase::Ended, Get(cells[finger]).screen);
+    Step(30);
+    EXPECT_EQ(Gold(), 0);
+    EXPECT_EQ(Count("@WeaponLvBtn"), 0);
+    int armed = 0;
+    for (const nlohmann::json level = Level(); const nlohmann::json& box : level["boxSaveDatas"])
+        armed += !box["weaponSaveData"].is_null();
+    EXPECT_EQ(armed, 1);
+}
+
 TEST_F(Preparation, AFullCarSellsNoMoreBoxesAndAFinishedBoxReadsMax)
 {
     BootWith(999, R"({"lv": 10, "weaponSaveData": {"id": 1, "lv": 5, "stage": 5}}, {}, {}, {}, {})");

@@ -111,9 +111,9 @@ std::vector<ItemStruct> LevelMgr::LevelReward(const std::vector<int>& ids)
     for (int id : ids) {
         const cfg::NormalRewardData& row = DesignTables().LB_NormalRewardConfig[id];
         items.insert(items.end(), row.ResolveRes.begin(), row.ResolveRes.end());
-        kept += row.LuckyStayDrawNum;
-        dismantled += row.LuckyDrawNum;
-        blueprints += row.BulePrintluckyDrawNum;
+        kept = SaturatingAdd(kept, row.LuckyStayDrawNum);
+        dismantled = SaturatingAdd(dismantled, row.LuckyDrawNum);
+        blueprints = SaturatingAdd(blueprints, row.BulePrintluckyDrawNum);
     }
 
     ShopMgr& shop = ShopMgr::Instance();

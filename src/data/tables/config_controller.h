@@ -14,7 +14,7 @@ struct AnimationCurConfig {
     Curve overshoot;
     Curve overshoot_Bigger;
     Curve charge_acceleration;
-    Curve cycle_Simple; ///< Out to 1 and back to 0.
+    Curve cycle_Simple; ///< The rise of a damage number: quick, then slowing to its top.
     Curve cycle_Steep;
 };
 

@@ -39,7 +39,9 @@ void WeaponBuyItemUI::Refresh()
         SetGray(!boxClassData->levelClassData->IsUseGold(weaponData->Price));
 }
 
+/// The gray state lags a frame behind the gold, and two fingers can lift on two cells in one frame.
 void WeaponBuyItemUI::Buy()
 {
-    boxClassData->BuyBoxWeapon(*weaponData);
+    if (boxClassData->levelClassData->IsUseGold(weaponData->Price))
+        boxClassData->BuyBoxWeapon(*weaponData);
 }
