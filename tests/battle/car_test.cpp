@@ -1,4 +1,5 @@
 #include "battle/battle_run.h"
+#include "battle/car/car_collider.h"
 #include "battle/car/map_parallax.h"
 #include "battle/hud/panel_game_fail.h"
 #include "battle/weapons/weapon_base.h"
@@ -45,6 +46,36 @@ TEST_F(WagonTest, EachMonsterAtThePloughTakesAThirdOfItsSpeed)
     imp->Kill();
     Step(3);
     EXPECT_EQ(logic->car->speedMul, 1);
+}
+
+TEST_F(WagonTest, OnceTheBossHasTouchedItTheCarStandsForTheRestOfTheRun)
+{
+    Open(LevelEnum::Boss);
+    StartUnarmed();
+    const Car& car = *logic->car;
+    const CarCollider& trigger = *Find("carCollider_Boss")->Get<CarCollider_Boss>();
+    MonsterBase* imp = logic->monsterCreater->Spawn(1);
+    imp->SetLayer("Boss");
+    imp->node->SetPosition(trigger.node->Position() + Vector2{2, 1});
+    Step(5);
+    EXPECT_TRUE(trigger.colliders.empty()) << "only the boss counts";
+    EXPECT_EQ(car.speedMul, 1);
+    imp->Recycle();
+
+    ASSERT_TRUE(StepUntil(60, [&] { return !trigger.colliders.empty(); }));
+    Step();
+    logic->monsterCreater->TryGetNowBoss()->node->SetActive(false);
+    StepSeconds(1);
+    ASSERT_TRUE(trigger.colliders.empty());
+    const float x = car.node->Position().x;
+    StepSeconds(3);
+    EXPECT_NEAR(car.node->Position().x, x, 0.01f);
+    EXPECT_EQ(car.speedMul, 0);
+
+    logic->ForceReset();
+    StartUnarmed();
+    StepSeconds(1);
+    EXPECT_GT(car.speedLerp, 0.9f) << "the next run drives again";
 }
 
 TEST_F(WagonTest, AnUndefendedRunEndsWithNoBoxAndWithAFullStack)

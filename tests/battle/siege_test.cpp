@@ -1,6 +1,12 @@
 #include "battle/battle_run.h"
+#include "battle/buffs/buff_manager.h"
+#include "battle/monsters/monster_shooter.h"
+#include "battle/weapons/projectiles/bullet_mgr.h"
+#include "battle/weapons/projectiles/bullets.h"
 #include "battle/weapons/weapon_base.h"
 #include "engine/physics/rigid_body.h"
+
+#include <set>
 
 namespace {
 
@@ -36,6 +42,21 @@ struct SiegeTest : BattleRun {
             logic->monsterCreater->Spawn(monsterId);
             StepSeconds(seconds);
         }
+    }
+
+    /// Shots fired in that time, which the shooters' bullets tell apart from the rest.
+    int ShotsIn(float seconds)
+    {
+        int shots = 0;
+        std::set<const BulletBase*> flying;
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            Step();
+            std::set<const BulletBase*> now;
+            for (const BulletBase* bullet : BulletMgr::Instance().node->GetAllInTree<Bullet_Monster_Saliva>())
+                shots += now.insert(bullet).second && !flying.contains(bullet);
+            flying = std::move(now);
+        }
+        return shots;
     }
 
     int PartsHurt() const
@@ -79,6 +100,33 @@ TEST_F(SiegeTest, ShootersAndFliersSpreadTheirShotsOverTheStack)
         SendEach(3, id, 4);
         StepSeconds(25);
         EXPECT_GE(PartsHurt(), 4) << "monster " << id;
+    }
+}
+
+TEST_F(SiegeTest, AStunnedShooterShootsAgainOnceTheStunEnds)
+{
+    constexpr int kStun = 3;
+    for (const int id : {kSpitter, kFlitter}) {
+        Begin(0);
+        logic->car->forwardSpeed = 0;
+        MonsterBase* shooter = logic->monsterCreater->Spawn(id);
+        const GeneralFSM& fsm = shooter->node->Get<Monster_Shooter>()->fsm();
+        const auto isShooting = [&] { return fsm.nowState.State == Monster_ShooterState::Shooting; };
+        for (int frame = 0; frame < 20 * 60 && !isShooting(); ++frame)
+            Step();
+        ASSERT_TRUE(isShooting()) << "monster " << id;
+        ASSERT_GT(ShotsIn(2), 0) << "monster " << id;
+
+        BuffBase* stun = BuffManager::Instance().GetBuff(kStun, 1);
+        stun->SetCustomDuration(2);
+        shooter->AddBuff(stun);
+        EXPECT_EQ(ShotsIn(1.9f), 0) << "monster " << id;
+        StepSeconds(0.2f);
+        EXPECT_FALSE(shooter->isStun) << "monster " << id;
+        for (int frame = 0; frame < 3 * 60 && !isShooting(); ++frame)
+            Step();
+        EXPECT_TRUE(isShooting()) << "monster " << id;
+        EXPECT_GT(ShotsIn(2), 0) << "monster " << id;
     }
 }
 
