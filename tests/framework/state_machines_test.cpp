@@ -64,7 +64,13 @@ TEST_F(StateMachinesTest, LiteIgnoresARepeatAndRestsInARemovedState)
     fsm.RemoveState(Mood::Angry);
     fsm.Update();
     fsm.ChangeState(Mood::Calm);
-    EXPECT_EQ(trace, "+c-c+aa+c");
+    fsm.RemoveState(Mood::Calm);
+    fsm.AddState(Mood::Calm, Note("+C"), Note("-C"), Note("C"));
+    fsm.Update();
+    for (int change = 0; change < 2; ++change)
+        fsm.ChangeState(Mood::Calm);
+    fsm.Update();
+    EXPECT_EQ(trace, "+c-c+aa+c+CC");
     EXPECT_THAT(Log::Errors(), ElementsAre("没有设置初始状态！", "stateName is not exist"));
 }
 

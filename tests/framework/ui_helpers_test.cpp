@@ -1,4 +1,5 @@
 #include "data/localization/localization_mgr.h"
+#include "engine/platform/screen.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -12,6 +13,7 @@
 #include "framework/widgets/kq_tool.h"
 #include "framework/widgets/notice_helper.h"
 #include "framework/widgets/panel_notice.h"
+#include "framework/widgets/screen_adapt_util.h"
 #include "framework/widgets/ui_helper.h"
 #include "support/test_engine.h"
 
@@ -57,6 +59,25 @@ TEST_F(UIHelpersTest, GetFloatKeepsDigitsAndOnePoint)
     EXPECT_EQ(UIHelper::GetFloat("US$ 4.5!"), 4.5f);
     for (const char* text : {"", "free", ".", "1.2.3"})
         EXPECT_EQ(UIHelper::GetFloat(text), 0) << text;
+}
+
+TEST_F(UIHelpersTest, LengthsDrawnForALandscapeScreenGrowWithTheHeightOfOurs)
+{
+    // Every screen of the game is narrower than the design's, and none is flatter.
+    const struct {
+        float height;
+        int length;
+        float fromHeight;
+        int roundedFromHeight;
+    } cases[] = {{1920, 3, 9.4815f, 9}, {2160, 3, 10.6667f, 11}, {2400, 100, 395.062f, 395}};
+    for (const auto& [height, length, fromHeight, roundedFromHeight] : cases) {
+        SCOPED_TRACE(height);
+        Screen::SetHeight(height);
+        EXPECT_NEAR(ScreenAdaptUtil::LengthFromHeight(static_cast<float>(length)), fromHeight, 1e-3);
+        EXPECT_EQ(ScreenAdaptUtil::LengthFromHeight(length), roundedFromHeight);
+        EXPECT_EQ(ScreenAdaptUtil::LengthFromWidth(static_cast<float>(length)), length);
+        EXPECT_EQ(ScreenAdaptUtil::LengthFromWidth(length), length);
+    }
 }
 
 TEST_F(UIHelpersTest, EveryPieceOfTheKitLoads)

@@ -6,9 +6,12 @@
 #include "framework/widgets/g_book_ui_page.h"
 #include "framework/widgets/g_cooldown_button.h"
 #include "framework/widgets/g_floating_text.h"
+#include "framework/widgets/g_image_size_adaptive.h"
+#include "framework/widgets/g_img_loader.h"
 #include "framework/widgets/g_red_point.h"
 #include "framework/widgets/g_switch_buton.h"
 #include "framework/widgets/g_switcher.h"
+#include "framework/widgets/gui_centering.h"
 #include "framework/widgets/gui_cyclic_list_v.h"
 #include "framework/widgets/loop_display.h"
 #include "framework/widgets/page_indicator.h"
@@ -18,6 +21,8 @@
 #include "support/test_canvas.h"
 
 #include <gmock/gmock.h>
+
+#include <array>
 
 namespace {
 
@@ -266,6 +271,106 @@ TEST_F(GalleryTest, SwitchesAndRedPoints)
     EXPECT_FALSE(IsActive("Dot"));
 }
 
+TEST_F(GalleryTest, TheHandleKeepsItsPlaceAboveTheDrawersTitleInTheSameFrame)
+{
+    const Node* handle = gallery->FindDescendant("Handle");
+    const Node* title = gallery->FindDescendant("Title");
+    const Vector2 rest{540, 44};
+    EXPECT_EQ(handle->Position(), rest);
+    const Vector2 offset = rest - title->Position();
+    auto& drawer = Named<ChildPanelBase>("Drawer");
+    for (const bool isShown : {true, false}) {
+        drawer.Show(isShown);
+        for (int frame = 0; frame < 30; ++frame) {
+            Step();
+            EXPECT_LT(Distance(handle->Position() - title->Position(), offset), 0.01f) << frame;
+        }
+        EXPECT_LT(Distance(handle->Position(), rest + Vector2{0, isShown ? 400.f : 0.f}), 0.01f);
+    }
+}
+
+TEST_F(GalleryTest, TheMarkerStandsAQuarterOfTheRowsSpanLeftOfItsRightmostMember)
+{
+    auto& marker = Named<GUICentering>("Marker");
+    Node* row = gallery->FindDescendant("Row");
+    const Node* rightmost = gallery->FindDescendant("RowC");
+    // From the left edge of RowA to the right edge of RowC, before the row's own scale.
+    constexpr float kSpan = 620;
+    const struct {
+        float degrees, scale;
+    } cases[] = {{0, 1}, {0, 0.5f}, {90, 1}};
+    for (const auto& [degrees, scale] : cases) {
+        row->SetLocalRotation(degrees);
+        row->SetLocalScale({scale, scale});
+        marker.Centering();
+        EXPECT_LT(Distance(marker.node->Position(), rightmost->Position() - Vector2{kSpan * scale / 4, 0}),
+                  0.01f)
+            << degrees << " degrees, scale " << scale;
+    }
+
+    const Vector2 placed = marker.node->Position();
+    Destroy(gallery->FindDescendant("RowA"));
+    Destroy(gallery->FindDescendant("RowB"));
+    Step();
+    marker.Centering();
+    EXPECT_EQ(marker.node->Position(), placed);
+    EXPECT_THAT(logLines, testing::Contains("元素过少，不执行居中"));
+}
+
+TEST_F(GalleryTest, TheStarBobsUpAndBackEveryTwoSeconds)
+{
+    const Node* star = gallery->FindDescendant("Bobber");
+    for (const float y : {740.f, 700.f, 740.f}) {
+        StepSeconds(1);
+        EXPECT_NEAR(star->LocalPosition().y, y, 0.01);
+    }
+}
+
+TEST_F(GalleryTest, TheLinePulsesTwiceAndThenOnceASecondWhileEnabled)
+{
+    auto& pulse = Named<LoopDisplay>("Pulse");
+    const auto& line = Named<CanvasGroup>("obj_Line");
+    const auto pulsesIn = [&](int seconds) {
+        int pulses = 0;
+        bool wasBright = false;
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            Step();
+            pulses += line.alpha > 0.99f && !wasBright;
+            wasBright = line.alpha > 0.99f;
+        }
+        return pulses;
+    };
+    EXPECT_EQ(pulsesIn(5), 2);
+    EXPECT_EQ(line.alpha, 0);
+    pulse.Enable();
+    EXPECT_EQ(pulsesIn(5), 5);
+
+    pulse.Disable(false);
+    const float alpha = line.alpha;
+    Step(30);
+    EXPECT_FALSE(IsActive("obj_Line"));
+    EXPECT_EQ(line.alpha, alpha);
+}
+
+/// A picture made at run time: a sun low in a sky that darkens upwards.
+std::shared_ptr<Sprite> Sky()
+{
+    constexpr int kSide = 64;
+    auto sky = std::make_shared<Sprite>();
+    sky->size = {kSide, kSide};
+    sky->bitmap = {kSide, kSide, {}};
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const auto shade = static_cast<uint8_t>(60 + 2 * y);
+            const bool isSun = (x - 40) * (x - 40) + (y - 44) * (y - 44) < 100;
+            const std::array<uint8_t, 4> pixel =
+                isSun ? std::array<uint8_t, 4>{255, 210, 90, 255}
+                      : std::array<uint8_t, 4>{static_cast<uint8_t>(shade / 2), shade, 230, 255};
+            sky->bitmap.rgba.insert(sky->bitmap.rgba.end(), pixel.begin(), pixel.end());
+        }
+    return sky;
+}
+
 /// Leaves widget_gallery.png in the folder for temporary files.
 TEST(GalleryShotTest, EverythingDrawsWithTheRealFontsAndRenderer)
 {
@@ -284,6 +389,9 @@ TEST(GalleryShotTest, EverythingDrawsWithTheRealFontsAndRenderer)
     gallery->GetInTree<LoopDisplay>()->Enable();
     gallery->GetInTree<UIVideoPlayer>()->SetData(folder.Path() + "/clip.mp4", nullptr);
     gallery->GetInTree<UIVideoPlayer>()->Play();
+    gallery->GetInTree<GImage_SizeAdaptive>()->SetSprite(Resources::GetSprite("Main/weapon_3"));
+    gallery->GetInTree<GImgLoader>()->SetImg(Sky());
+    gallery->GetInTree<GUICentering>()->Centering();
     for (int frame = 0; frame < 30; ++frame)
         engine.Frame(1.f / 60);
 

@@ -22,21 +22,24 @@ public:
             Log::Error("stateName is already exist");
     }
 
-    /// If that is the current state, the machine does nothing until its next change.
+    /// If that is the current state, the machine does nothing until its next change, even when the state is
+    /// added again.
     void RemoveState(T stateName)
     {
         if (!states.erase(stateName))
             Log::Error("stateName is not exist");
+        else if (isFirstChange && stateName == nowState)
+            isNowRemoved = true;
     }
 
-    /// A change to the current state does nothing.
+    /// A change to the current state does nothing, unless that state was removed.
     void ChangeState(T stateName)
     {
         if (!states.contains(stateName)) {
             Log::Error("stateName is not exist");
             return;
         }
-        if (isFirstChange) {
+        if (isFirstChange && !isNowRemoved) {
             if (stateName == nowState)
                 return;
             Run(nowState, &State::exit);
@@ -44,14 +47,15 @@ public:
         Run(stateName, &State::enter);
         nowState = stateName;
         isFirstChange = true;
+        isNowRemoved = false;
     }
 
     void Update()
     {
-        if (isFirstChange)
-            Run(nowState, &State::update);
-        else
+        if (!isFirstChange)
             Log::Error("没有设置初始状态！");
+        else if (!isNowRemoved)
+            Run(nowState, &State::update);
     }
 
 private:
@@ -66,4 +70,6 @@ private:
     }
 
     std::map<T, State> states;
+    /// The current state was removed. One added back under its name was never entered.
+    bool isNowRemoved = false;
 };
