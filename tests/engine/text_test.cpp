@@ -77,7 +77,7 @@ TEST_F(TextTest, MarkupColoursPartsAndLeavesAnythingElseAsText)
 
 TEST_F(TextTest, AMissingGlyphIsReportedOnceWithoutDrawing)
 {
-    fonts.missing = U"☃";
+    fonts.missing = std::u32string{U'☃'};
     label.SetText("é☃☃");
     EXPECT_THAT(Log::Errors(), ElementsAre(HasSubstr("U+2603")));
 }
