@@ -149,4 +149,32 @@ TEST_F(PhysicsTest, QueriesSeeMovesAtOnceAndRaysHitWhatTheyStartIn)
     EXPECT_EQ(Physics::OverlapPoint({3.6f, 0}), nullptr);
 }
 
+TEST_F(PhysicsTest, AProbeFindsWhatIsThereNowAndCanStopAtTheFirstWanted)
+{
+    Node* probe =
+        Spawn(R"({"components": {"CircleCollider": {"isTrigger": true, "isProbe": true, "radius": 2}}})");
+    const auto* trigger = probe->Get<Collider>();
+    Block("near", {1, 0});
+    Block("far", {-1, 0});
+    Block("outside", {5, 0});
+
+    std::vector<Collider*> found;
+    trigger->FindOverlaps(found);
+    EXPECT_EQ(found.size(), 2) << "a probe looks when asked, not after a step";
+
+    std::vector<std::string> asked;
+    const auto isNamed = [&](std::string name) {
+        return [&asked, name](const Collider& collider) {
+            asked.push_back(collider.node->name);
+            return collider.node->name == name;
+        };
+    };
+    EXPECT_TRUE(trigger->OverlapsAny(isNamed("near")));
+    EXPECT_TRUE(trigger->OverlapsAny(isNamed("far")));
+    EXPECT_EQ(asked.size(), 3) << "the search ends at the first that is wanted";
+    asked.clear();
+    EXPECT_FALSE(trigger->OverlapsAny(isNamed("outside")));
+    EXPECT_EQ(asked.size(), 2);
+}
+
 } // namespace

@@ -8,6 +8,11 @@ class TriggerArea final : public Component {
 public:
     /// Good until the next call.
     const std::vector<Collider*>& collider2Ds();
+    /// Whether anything in it is wanted; cheaper than the whole list.
+    bool Holds(const std::function<bool(const Collider&)>& isWanted) const
+    {
+        return trigger->OverlapsAny(isWanted);
+    }
 
     void Describe(Fields& fields) override;
 

@@ -14,11 +14,9 @@ constexpr float kPushForce = 50;
 constexpr float kPushGrowth = 1.001f;
 
 /// A probe never reports its own body, so this is always another monster.
-bool HoldsMonster(TriggerArea& probe)
+bool HoldsMonster(const TriggerArea& probe)
 {
-    const auto& colliders = probe.collider2Ds();
-    return std::any_of(colliders.begin(), colliders.end(),
-                       [](const Collider* collider) { return MonsterBase::OwnerOf(*collider) != nullptr; });
+    return probe.Holds([](const Collider& collider) { return MonsterBase::OwnerOf(collider) != nullptr; });
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 
 #include <box2d/box2d.h>
+#include <type_traits>
 #include <variant>
 
 inline const b2Transform kInPlace{{0, 0}, b2Rot(0)};
@@ -66,7 +67,7 @@ inline bool Overlaps(const b2Shape& shape, const b2AABB& bounds, const b2Fixture
 }
 
 /// Calls `visit(collider)` for each solid collider of `mask` that overlaps a shape given in the world, other
-/// than those of the body `except`.
+/// than those of the body `except`. A `visit` that gives a bool stops the search with false.
 template<class Visit>
 void ForEachOverlap(const b2World& world, const ColliderShape& shape, LayerMask mask, const RigidBody* except,
                     Visit visit)
@@ -87,9 +88,12 @@ void ForEachOverlap(const b2World& world, const ColliderShape& shape, LayerMask 
         bool ReportFixture(b2Fixture* fixture) override
         {
             Collider& collider = *ColliderOf(fixture);
-            if (mask.Contains(LayerOf(fixture)) && (!except || collider.Body() != except) &&
-                Overlaps(shape, bounds, *fixture))
-                visit(collider);
+            if (!mask.Contains(LayerOf(fixture)) || (except && collider.Body() == except) ||
+                !Overlaps(shape, bounds, *fixture))
+                return true;
+            if constexpr (std::is_same_v<decltype(visit(collider)), bool>)
+                return visit(collider);
+            visit(collider);
             return true;
         }
     } query(*shape.Get(), mask, except, visit);

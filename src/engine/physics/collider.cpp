@@ -70,6 +70,18 @@ void Collider::FindOverlaps(std::vector<Collider*>& found) const
                    [&](Collider& other) { found.push_back(&other); });
 }
 
+bool Collider::OverlapsAny(const std::function<bool(const Collider&)>& isWanted) const
+{
+    bool isFound = false;
+    const LayerMask mask = sees.value_or(Layers::CollidingWith(node->Layer()));
+    ForEachOverlap(PhysicsWorld::Get().Synced(), Shape(WorldPlace()), mask, Body(),
+                   [&](const Collider& other) {
+                       isFound = isWanted(other);
+                       return !isFound;
+                   });
+    return isFound;
+}
+
 void Collider::FindOwner()
 {
     RigidBody* nearest = node->GetInParents<RigidBody>();

@@ -4,6 +4,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
 
+#include <functional>
 #include <optional>
 
 class b2Body;
@@ -36,6 +37,8 @@ public:
     const std::vector<Collider*>& Overlaps() const { return overlaps; }
     /// Fills `found` anew with what a trigger overlaps right now.
     void FindOverlaps(std::vector<Collider*>& found) const;
+    /// Whether a trigger overlaps anything that `isWanted` right now; it stops looking at the first.
+    bool OverlapsAny(const std::function<bool(const Collider&)>& isWanted) const;
 
     void Describe(Fields& fields) override;
 
