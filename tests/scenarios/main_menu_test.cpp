@@ -137,7 +137,7 @@ TEST_F(RewardPopup, RowsHoldFourAndEquipmentStandsApart)
     }
 }
 
-TEST_F(RewardPopup, AListThatComesWhileItIsOpenWaitsItsTurn)
+TEST_F(RewardPopup, AListThatComesWhileItIsOpenIsGrantedOnceAndShownInItsTurn)
 {
     Boot();
     const int before = std::stoi(Text("Gems/Amount"));
@@ -146,7 +146,8 @@ TEST_F(RewardPopup, AListThatComesWhileItIsOpenWaitsItsTurn)
         RewardHelper::ShowEquipUp({Reward(ItemType::Token, TokenMgr::kGems, gems)},
                                   [&closed, gems] { closed.push_back(gems); });
     Step(30);
-    EXPECT_EQ(Text("Gems/Amount"), std::to_string(before + 5));
+    EXPECT_EQ(Text("Gems/Amount"), std::to_string(before + 25));
+    EXPECT_EQ(Text("Panel_Reward/TokenNum"), "5");
 
     Tap("Panel_Reward/Panel");
     EXPECT_EQ(Text("Panel_Reward/TokenNum"), "20");
@@ -155,6 +156,17 @@ TEST_F(RewardPopup, AListThatComesWhileItIsOpenWaitsItsTurn)
     EXPECT_EQ(Text("Gems/Amount"), std::to_string(before + 25));
     EXPECT_THAT(closed, ElementsAre(5, 20));
     EXPECT_FALSE(Shows("Panel_Reward"));
+}
+
+TEST_F(RewardPopup, AQuitWhileAListWaitsLosesNothing)
+{
+    Boot();
+    const int before = std::stoi(Text("Gems/Amount"));
+    for (const int gems : {5, 20})
+        RewardHelper::ShowEquipUp({Reward(ItemType::Token, TokenMgr::kGems, gems)}, nullptr);
+    Step(2);
+    Relaunch();
+    EXPECT_EQ(Text("Gems/Amount"), std::to_string(before + 25));
 }
 
 } // namespace

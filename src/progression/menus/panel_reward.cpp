@@ -17,9 +17,14 @@ constexpr float kMostGridHeight = 1300;
 
 } // namespace
 
+/// A list that has to wait is granted at once: its giver has already saved its own side, and a quit before
+/// its turn must not lose it.
 void RewardHelper::ShowEquipUp(std::vector<ItemStruct> itemStructs, Callback<> onClose)
 {
-    waiting->push_back({std::move(itemStructs), std::move(onClose)});
+    const bool isGranted = IsShown() || !waiting->empty();
+    if (isGranted)
+        RewardMgr::Instance().Add(itemStructs);
+    waiting->push_back({std::move(itemStructs), std::move(onClose), isGranted});
     ShowNext();
 }
 
@@ -27,7 +32,11 @@ void RewardHelper::ShowNext()
 {
     if (IsShown() || waiting->empty())
         return;
-    Context().Add("itemStructs", waiting->front().itemStructs).Add("onClose", waiting->front().onClose);
+    const Request& next = waiting->front();
+    Context()
+        .Add("itemStructs", next.itemStructs)
+        .Add("onClose", next.onClose)
+        .Add("isGranted", next.isGranted);
     waiting->pop_front();
     Open(Context());
 }
@@ -42,7 +51,8 @@ void Panel_Reward::Describe(Fields& fields)
 void Panel_Reward::OnAfterShow(const UIWindowContextData& data)
 {
     const auto items = data.Get<std::vector<ItemStruct>>("itemStructs");
-    RewardMgr::Instance().Add(items);
+    if (!data.Get<bool>("isGranted"))
+        RewardMgr::Instance().Add(items);
     onClickCloseCallback = data.Get<Callback<>>("onClose");
     LayOut(items);
     FitGrid();

@@ -35,7 +35,7 @@ private:
 
 class RewardHelper : public WindowOpener<Panel_Reward> {
 public:
-    /// A list that comes while the popup is open waits its turn.
+    /// A list that comes while the popup is open is granted at once, and waits its turn to be shown.
     static void ShowEquipUp(std::vector<ItemStruct> itemStructs, Callback<> onClose);
     /// Opens the popup, if it is closed, for the list that has waited longest.
     static void ShowNext();
@@ -44,6 +44,7 @@ private:
     struct Request {
         std::vector<ItemStruct> itemStructs;
         Callback<> onClose;
+        bool isGranted = false;
     };
 
     static inline EngineLocal<std::deque<Request>> waiting;
