@@ -62,23 +62,23 @@ void Collider::LayerChanged()
         fixture->SetFilterData(FilterFor(node->Layer()));
 }
 
+template<class Visit>
+void Collider::VisitOverlaps(Visit visit) const
+{
+    const LayerMask mask = sees.value_or(Layers::CollidingWith(node->Layer()));
+    ForEachOverlap(PhysicsWorld::Get().Synced(), Shape(WorldPlace()), mask, Body(), visit);
+}
+
 void Collider::FindOverlaps(std::vector<Collider*>& found) const
 {
     found.clear();
-    const LayerMask mask = sees.value_or(Layers::CollidingWith(node->Layer()));
-    ForEachOverlap(PhysicsWorld::Get().Synced(), Shape(WorldPlace()), mask, Body(),
-                   [&](Collider& other) { found.push_back(&other); });
+    VisitOverlaps([&](Collider& other) { found.push_back(&other); });
 }
 
 bool Collider::OverlapsAny(const std::function<bool(const Collider&)>& isWanted) const
 {
     bool isFound = false;
-    const LayerMask mask = sees.value_or(Layers::CollidingWith(node->Layer()));
-    ForEachOverlap(PhysicsWorld::Get().Synced(), Shape(WorldPlace()), mask, Body(),
-                   [&](const Collider& other) {
-                       isFound = isWanted(other);
-                       return !isFound;
-                   });
+    VisitOverlaps([&](const Collider& other) { return !(isFound = isWanted(other)); });
     return isFound;
 }
 

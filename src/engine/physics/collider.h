@@ -55,6 +55,9 @@ private:
     void Reparented() override;
     void LayerChanged() override;
 
+    /// What a trigger overlaps right now, to `visit`; see ForEachOverlap.
+    template<class Visit>
+    void VisitOverlaps(Visit visit) const;
     void FindOwner();
     Affine WorldPlace() const;
     void SyncFixture();
