@@ -171,12 +171,19 @@ TEST_F(LevelModel, TheNextLevelStartsAfreshAndTheListLoops)
     EXPECT_FALSE(onTheCar->IsUpBox());
 }
 
-TEST_F(LevelModel, TheBossLevelStaysBelowTheCommonLevel)
+TEST_F(LevelModel, ABeatenBossStaysBeatenButTheBossLevelNeverPassesTheCommonLevel)
 {
-    Level().SetLevelId(4);
-    for (int expected : {2, 3, 3}) {
-        Level(LevelEnum::Boss).NextLevel();
-        EXPECT_EQ(Level(LevelEnum::Boss).levelId, expected);
+    struct Case {
+        int commonLevel;
+        std::vector<int> bossLevels;
+    };
+    for (const auto& [commonLevel, bossLevels] : {Case{2, {2, 2}}, Case{4, {2, 3, 4, 4}}}) {
+        Level().SetLevelId(commonLevel);
+        Level(LevelEnum::Boss).SetLevelId(1);
+        for (const int expected : bossLevels) {
+            Level(LevelEnum::Boss).NextLevel();
+            EXPECT_EQ(Level(LevelEnum::Boss).levelId, expected) << "at common level " << commonLevel;
+        }
     }
 }
 
