@@ -28,8 +28,12 @@ using Cases = std::vector<std::pair<T, std::string>>;
 
 TEST(KqToolTest, WritesNumbersAndTimes)
 {
-    for (const auto& [n, text] :
-         Cases<int>{{999, "999"}, {1000, "1.0K"}, {1250, "1.3K"}, {999'999, "1000.0K"}, {2'345'678, "2.3M"}})
+    for (const auto& [n, text] : Cases<int>{{999, "999"},
+                                            {1000, "1.0K"},
+                                            {1250, "1.3K"},
+                                            {999'949, "999.9K"},
+                                            {999'999, "1.0M"},
+                                            {2'345'678, "2.3M"}})
         EXPECT_EQ(KqTool::NumToStringK(n), text);
     for (const auto& [n, text] :
          Cases<int>{{1500, "15%"}, {1550, "15.5%"}, {1234, "12.34%"}, {5, "0.05%"}, {0, "0%"}})

@@ -31,7 +31,8 @@ std::string WithOneDecimal(double n, double unit, char suffix)
 
 std::string KqTool::NumToStringK(float n)
 {
-    if (n >= 1e6f)
+    // The unit follows the rounded value, so that 999,999 reads 1.0M rather than 1000.0K.
+    if (n >= 1e6f || std::round(n * 10 / 1e3) >= 10'000)
         return WithOneDecimal(n, 1e6, 'M');
     if (n >= 1e3f)
         return WithOneDecimal(n, 1e3, 'K');
