@@ -1,3 +1,4 @@
+#include "data/localization/localization_mgr.h"
 #include "data/models/game_response.h"
 #include "support/saved_game.h"
 
@@ -130,7 +131,8 @@ TEST_F(LevelModel, TheGoldVideoPaysTheLastRunAfterItsCooldown)
     device.now = device.now.AddSeconds(89);
     Boot();
     EXPECT_FALSE(Level().IsGoldADTime());
-    EXPECT_EQ(Level().GetGoldADDtimeStr(), "1S");
+    LocalizationMgr::AddLanguage("c_english", "time_seconds", "{0}s");
+    EXPECT_EQ(Level().GetGoldADDtimeStr(), "1s");
     device.now = device.now.AddSeconds(1);
     EXPECT_TRUE(Level().IsGoldADTime());
 }

@@ -94,6 +94,22 @@ TEST_F(UIHelpersTest, EveryPieceOfTheKitLoads)
     EXPECT_THAT(Log::Errors(), IsEmpty());
 }
 
+TEST_F(UIHelpersTest, TellsATimeByItsTwoLargestUnitsInThePlayersLanguage)
+{
+    for (const auto& [key, text] : Cases<std::string>{{"time_days", "{0} day {1} hr"},
+                                                      {"time_hours", "{0} hr {1} min"},
+                                                      {"time_minutes", "{0} min {1} sec"},
+                                                      {"time_seconds", "{0} sec"}})
+        LocalizationMgr::AddLanguage("c_english", key, text);
+    for (const auto& [n, text] : Cases<int64_t>{{-5, "0 sec"},
+                                                {59, "59 sec"},
+                                                {179, "2 min 59 sec"},
+                                                {3600, "1 hr 0 min"},
+                                                {90061, "1 day 1 hr"},
+                                                {int64_t{1} << 40, "24855 day 3 hr"}})
+        EXPECT_EQ(KqTool::TimeToText(n), text);
+}
+
 TEST_F(UIHelpersTest, AToastRisesAndFadesAndTheNextStartsAfreshAtTheAnchor)
 {
     LocalizationMgr::AddLanguage("c_english", "greeting", "Hello");

@@ -132,7 +132,7 @@ long long LevelClassData::GoldADSecondsLeft() const
 
 std::string LevelClassData::GetGoldADDtimeStr() const
 {
-    return KqTool::TimeToString(GoldADSecondsLeft());
+    return KqTool::TimeToText(GoldADSecondsLeft());
 }
 
 void LevelClassData::SetWeaponBuff(const WeaponClassData& data, int skillId)

@@ -1,5 +1,6 @@
 #include "framework/widgets/kq_tool.h"
 
+#include "data/localization/localization_mgr.h"
 #include "engine/core/numbers.h"
 #include "framework/widgets/ui_helper.h"
 
@@ -65,6 +66,18 @@ std::string KqTool::TimeToString(int64_t seconds)
     if (minutes > 0)
         return fmt::format("{0}M{1}S", minutes, rest);
     return fmt::format("{0}S", rest);
+}
+
+std::string KqTool::TimeToText(int64_t seconds)
+{
+    const int s = std::max(Saturate(seconds), 0);
+    if (s >= 86400)
+        return LocalizationMgr::Format("time_days", s / 86400, s / 3600 % 24);
+    if (s >= 3600)
+        return LocalizationMgr::Format("time_hours", s / 3600, s / 60 % 60);
+    if (s >= 60)
+        return LocalizationMgr::Format("time_minutes", s / 60, s % 60);
+    return LocalizationMgr::Format("time_seconds", s);
 }
 
 bool KqTool::CompareDates(DateTime a, DateTime b)
