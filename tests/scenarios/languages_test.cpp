@@ -138,6 +138,7 @@ protected:
         LookAfter("UpLvBtn");
         EquipUpHelper::Hide();
         LookAfter("ResolveBtn");
+        LookAfter("Panel_ResolveConfirm/ConfirmBtn");
         Tap("Panel_Reward/Panel");
         Look();
     }
