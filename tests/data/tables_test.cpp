@@ -238,6 +238,12 @@ TEST(Tables, RulesTheGameReliesOnAreCheckedAtLoad)
          "lb_levelconfig, row 2: the id 99 leaves a gap: the ids run from 1 to the number of rows, " +
              levels},
         {"lb_levelconfig", [](json& rows) { rows = json::array(); }, "lb_levelconfig: has no rows"},
+        {"lb_energyconfig", [](json& rows) { rows.erase(0); },
+         "lb_energyconfig: no row has the id 0, the level a new game starts on"},
+        {"lb_equiplotteryconfig", [](json& rows) { rows.erase(0); },
+         "lb_equiplotteryconfig: no row has the id 1, the level a new game starts on"},
+        {"lb_equiplotteryconfig", [](json& rows) { rows[0]["EquipLotteryList"].erase(7); },
+         R"(lb_equiplotteryconfig, row 1, key "EquipLotteryList": 7 weights, where each of the 8 rarities needs one)"},
         {"lb_levelconfig", [](json& rows) { rows[0]["ParamsDic"][0][0] = 7; },
          R"(lb_levelconfig, row 1, key "ParamsDic": the wave 7 leaves a gap: the waves run from 1 to their number, 3)"},
         {"lb_equipconfig",

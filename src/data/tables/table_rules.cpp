@@ -10,6 +10,7 @@ namespace cfg {
 namespace {
 
 constexpr int kSlots = 4;
+constexpr std::size_t kRarities = static_cast<std::size_t>(EquipType::Eternal);
 
 [[noreturn]] void Refuse(const std::string& file, const std::string& place, const std::string& fault)
 {
@@ -114,6 +115,14 @@ void CheckCountsFromOne(const RowList<Row>& table, const std::string& file)
                                rows.size()));
 }
 
+/// The level that a new game starts on. Beyond it a missing level only stops the climb.
+template<class Row>
+void CheckFirstLevel(const MapTable<Row>& table, const std::string& file, int first)
+{
+    if (!table.GetOrDefault(first))
+        Refuse(file, "", fmt::format("no row has the id {}, the level a new game starts on", first));
+}
+
 void CheckWaves(const Tables& tables)
 {
     for (const LevelData& level : tables.LB_LevelConfig.DataList())
@@ -162,6 +171,10 @@ void CheckSummons(const Tables& tables)
         held.insert(piece.EquipType);
     for (const EquipLotteryData& level : tables.LB_EquipLotteryConfig.DataList()) {
         const std::string place = RowOf(tables.LB_EquipLotteryConfig, level) + ", key \"EquipLotteryList\"";
+        if (level.EquipLotteryList.size() < kRarities)
+            Refuse("lb_equiplotteryconfig", place,
+                   fmt::format("{} weights, where each of the {} rarities needs one",
+                               level.EquipLotteryList.size(), kRarities));
         long long total = 0;
         for (std::size_t index = 0; index < level.EquipLotteryList.size(); ++index) {
             const int weight = level.EquipLotteryList[index];
@@ -189,6 +202,9 @@ void CheckRules(const Tables& tables)
     CheckStartingEquipment(tables);
     CheckCountsFromOne(tables.LB_LevelConfig, "lb_levelconfig");
     CheckCountsFromOne(tables.LB_LevelWeaponConfig, "lb_levelweaponconfig");
+    CheckFirstLevel(tables.LB_BoxConfig, "lb_boxconfig", 1);
+    CheckFirstLevel(tables.LB_EnergyConfig, "lb_energyconfig", 0);
+    CheckFirstLevel(tables.LB_EquipLotteryConfig, "lb_equiplotteryconfig", 1);
     CheckWaves(tables);
     CheckWeapons(tables);
     CheckSlotLevels(tables);
