@@ -142,7 +142,7 @@ void CheckLadder(const MapTable<Row>& table, const std::string& file, const char
     if (!row)
         Refuse(from, fromPlace, fmt::format("no {} has the id {}", Row::kTypeName, first));
     for (; row->*next != 0; row = &table[row->*next])
-        if (row->*next != row->Id + 1)
+        if (row->*next != static_cast<long long>(row->Id) + 1)
             Refuse(file, fmt::format("{}, key \"{}\"", RowOf(table, *row), nextKey),
                    fmt::format("the next level is {}, not the row after {}", row->*next, row->Id));
 }
