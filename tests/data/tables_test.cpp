@@ -186,10 +186,10 @@ TEST(Tables, EveryDeclaredLinkAndAmountIsCheckedAtLoad)
 {
     const EveryDeclaredRule rules;
     EXPECT_GE(rules.broken.size(), 20u);
-    for (const auto& [file, root, place, fault] : rules.broken) {
-        const std::string report = RefusalOf(file, [&](json& rows) { rows = root; });
-        EXPECT_THAT(report, testing::StartsWith(place + ": "));
-        EXPECT_THAT(report, testing::HasSubstr(fault)) << place;
+    for (const EveryDeclaredRule::Broken& broken : rules.broken) {
+        const std::string report = RefusalOf(broken.file, [&](json& rows) { rows = broken.root; });
+        EXPECT_THAT(report, testing::StartsWith(broken.place + ": "));
+        EXPECT_THAT(report, testing::HasSubstr(broken.fault)) << broken.place;
     }
 }
 

@@ -101,8 +101,8 @@ private:
     template<class Key, class Value>
     void Descend(FieldMap<Key, Value>& map) const
     {
-        for (auto& [key, value] : map)
-            InPlace("entry " + KeyText(key), [&] { Descend(value); });
+        for (auto& entry : map)
+            InPlace("entry " + KeyText(entry.first), [&] { Descend(entry.second); });
     }
 
     static void InPlace(const std::string& place, auto&& check)
