@@ -238,6 +238,8 @@ TEST(Tables, RulesTheGameReliesOnAreCheckedAtLoad)
          "lb_levelconfig, row 2: the id 99 leaves a gap: the ids run from 1 to the number of rows, " +
              levels},
         {"lb_levelconfig", [](json& rows) { rows = json::array(); }, "lb_levelconfig: has no rows"},
+        {"lb_playerweaponconfig", [](json& rows) { rows = json::array(); },
+         "lb_playerweaponconfig: has no rows: the rider carries the first"},
         {"lb_energyconfig", [](json& rows) { rows.erase(0); },
          "lb_energyconfig: no row has the id 0, the level a new game starts on"},
         {"lb_equiplotteryconfig", [](json& rows) { rows.erase(0); },

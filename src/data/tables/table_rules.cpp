@@ -209,6 +209,8 @@ void CheckRules(const Tables& tables)
     CheckWeapons(tables);
     CheckSlotLevels(tables);
     CheckSummons(tables);
+    if (tables.LB_PlayerWeaponConfig.DataList().empty())
+        Refuse("lb_playerweaponconfig", "", "has no rows: the rider carries the first");
 }
 
 } // namespace cfg
