@@ -2,6 +2,7 @@
 
 #include "engine/ui/text.h"
 #include "framework/core/event_dispatcher.h"
+#include "framework/sound/menu_cue.h"
 #include "progression/managers/equip_mgr.h"
 #include "progression/managers/reward_mgr.h"
 #include "progression/menus/button_look.h"
@@ -56,11 +57,11 @@ void Panel_EquipUp::OnUpdate()
 
 void Panel_EquipUp::OnClickCollider(Node& button)
 {
-    if (button.name == "MaxLvBtn")
-        EquipMgr::Instance().Up(*playerEquipClassData, playerEquipClassData->GetMaxUpCount());
-    else if (button.name == "UpLvBtn")
-        EquipMgr::Instance().Up(*playerEquipClassData, 1);
-    else if (button.name == "Panel" || button.name == "CloseBtn")
+    if (button.name == "MaxLvBtn" || button.name == "UpLvBtn") {
+        const bool isMax = button.name == "MaxLvBtn";
+        EquipMgr::Instance().Up(*playerEquipClassData, isMax ? playerEquipClassData->GetMaxUpCount() : 1);
+        MenuCue::Play(MenuCue::Upgrade);
+    } else if (button.name == "Panel" || button.name == "CloseBtn")
         Hide();
 }
 
