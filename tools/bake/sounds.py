@@ -162,11 +162,13 @@ def mastered(samples, rate, channels, wanted, is_loop):
 
 
 def limited(samples, rate, channels, is_loop):
-    """A loop is limited twice over, and its second turn kept, so that it runs into its start as it did."""
+    """A loop is limited three times over and the middle turn kept, so that the limiter looks ahead into the loop's
+    start at its end, and comes out of its end at its start."""
     limit = f"alimiter=limit={10 ** ((PEAK_CEILING - LIMITER_MARGIN) / 20):.4f}:{LIMITER}"
-    turns = 2 if is_loop else 1
-    result = ffmpeg(samples * turns, rate, channels, ["-af", limit, *raw_ffmpeg(rate, channels), "-"])
-    return array("f", result)[len(samples) * (turns - 1) :]
+    turns = 3 if is_loop else 1
+    result = array("f", ffmpeg(samples * turns, rate, channels, ["-af", limit, *raw_ffmpeg(rate, channels), "-"]))
+    middle = len(samples) * (turns // 2)
+    return result[middle : middle + len(samples)]
 
 
 def loudness(samples, rate, channels, is_loop):
