@@ -73,8 +73,7 @@ void ResumeAmbience(bool isOn)
 void PlayMenuSounds(const Object* owner)
 {
     PlayAmbience();
-    // Switching effects off stops every effect, the ambience with them, which alone has no one to start it
-    // again.
+    // Switching effects off stops every effect; the ambience alone has nobody to start it again.
     SoundManager::Instance().onSoundEnableChanged.Add({owner, ResumeAmbience});
     SoundManager::Instance().PlayBGM(DesignTables().LB_GeneralAudioConfig.BGMPanelMain(), 1);
 }

@@ -57,11 +57,13 @@ void Panel_EquipUp::OnUpdate()
 
 void Panel_EquipUp::OnClickCollider(Node& button)
 {
-    if (button.name == "MaxLvBtn" || button.name == "UpLvBtn") {
-        const bool isMax = button.name == "MaxLvBtn";
-        EquipMgr::Instance().Up(*playerEquipClassData, isMax ? playerEquipClassData->GetMaxUpCount() : 1);
+    if (button.name == "MaxLvBtn" || button.name == "UpLvBtn")
         MenuCue::Play(MenuCue::Upgrade);
-    } else if (button.name == "Panel" || button.name == "CloseBtn")
+    if (button.name == "MaxLvBtn")
+        EquipMgr::Instance().Up(*playerEquipClassData, playerEquipClassData->GetMaxUpCount());
+    else if (button.name == "UpLvBtn")
+        EquipMgr::Instance().Up(*playerEquipClassData, 1);
+    else if (button.name == "Panel" || button.name == "CloseBtn")
         Hide();
 }
 
