@@ -132,7 +132,7 @@ long long LevelClassData::GoldADSecondsLeft() const
 
 std::string LevelClassData::GetGoldADDtimeStr() const
 {
-    return KqTool::TimeToString(GoldADSecondsLeft());
+    return KqTool::TimeToText(GoldADSecondsLeft());
 }
 
 void LevelClassData::SetWeaponBuff(const WeaponClassData& data, int skillId)
@@ -172,9 +172,11 @@ std::vector<int> LevelClassData::GetWeaponBuff(const WeaponClassData& data) cons
 
 void LevelClassData::NextLevel()
 {
-    const int next = SaturatingAdd(levelId, 1);
-    if (levelSaveData.levelEnum != LevelEnum::Boss || UnlockMgr::Instance().IsMaxLevelBoss(next))
-        levelId = next;
+    // A boss that could be fought stays beaten; the next one waits for its common level (`IsCurrentBoss`).
+    if (levelSaveData.levelEnum != LevelEnum::Boss || UnlockMgr::Instance().IsMaxLevelBoss(levelId))
+        levelId = SaturatingAdd(levelId, 1);
+    if (levelSaveData.levelEnum == LevelEnum::Boss)
+        WeaponMgr::Instance().IsRed(); // the first boss opens the Weapons tab
     LoadLevelRows();
 
     gold = 0;
