@@ -89,6 +89,7 @@ TEST_F(FirstLevel, FromAnEmptySaveToAWinThatIsKept)
     Tap("StartBtn");
     LoseTheLowerBox();
     FightBackAndWin();
+    EXPECT_TRUE(IsHeard(MenuCue::Win));
     const int converted = Number("Panel_GameWin/txt_Convert");
     EXPECT_GT(converted, 0);
     Tap("Panel_GameWin/SureBtn");
@@ -151,6 +152,7 @@ TEST_F(Hud, TheWaveBarStandsStillOnceTheRiderIsDead)
         return IsRiderDead();
     });
     Wait("Panel_GameFail", kPatience);
+    EXPECT_TRUE(IsHeard(MenuCue::Lose));
     EXPECT_GT(fill, 0.1f);
     EXPECT_NEAR(*Get("singleBar_Left/fill").fill, fill, 0.01);
 }

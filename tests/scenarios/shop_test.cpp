@@ -57,7 +57,9 @@ TEST_F(ShopScenario, AVideoThatFailsGrantsNothing)
 TEST_F(ShopScenario, SummonsArePaidShownAndRaiseTheLevel)
 {
     OpenShop(5000);
-    Tap("Summon/OneBtn");
+    Press("Summon/OneBtn");
+    EXPECT_TRUE(IsHeard(MenuCue::Summon));
+    Step(30);
     EXPECT_EQ(ShownResults(), 1);
     EXPECT_EQ(SavedTokens(kGems), 5000 - PriceOfOne());
 

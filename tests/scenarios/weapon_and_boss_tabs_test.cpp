@@ -35,7 +35,9 @@ TEST_F(TabScenario, AWeaponRisesWhileItsBlueprintsLastAndHitsHarder)
         const auto card = std::ranges::find(cards, "Machine Gun", [](auto& name) { return *name.text; });
         return fmt::format("UnLock[{}]/{}", card - cards.begin(), part);
     };
-    Hammer(first("UpBtn"), 30);
+    Press(first("UpBtn"));
+    EXPECT_TRUE(IsHeard(MenuCue::Upgrade));
+    Hammer(first("UpBtn"), 29);
 
     int blueprints = 5, crowns = 900;
     const cfg::WeaponMainData* row = DesignTables().LB_WeaponConfig[1].WeaponMainAttack_Ref;
