@@ -2,6 +2,7 @@
 
 #include "battle/core/damage.h"
 #include "battle/driver/main_game_logic.h"
+#include "battle/hud/damage_text_spacing.h"
 #include "battle/hud/energy_loader.h"
 #include "battle/hud/game_progress_bar.h"
 #include "battle/hud/gold_shower.h"
@@ -104,18 +105,43 @@ void Panel_MainGame_Level::GoNextBar()
 void Panel_MainGame_Level::ShowDamageText(std::string_view s, Vector2 pos)
 {
     const Vector2 scatter{DamageTextRandom, DamageTextRandom};
-    const Vector2 start = pos + Utils::GetRandom(-scatter, scatter);
     const Ref<Text> text = damageTextPool->GetObj();
     text->SetText(s);
+
+    // A number recycled by a restart of the run is no longer in the way.
+    std::erase_if(shownDamageTexts, [](const ShownDamageText& shown) {
+        return !shown.text.Get() || !shown.text->node->IsActive();
+    });
+    std::vector<Rect> rooms;
+    for (const ShownDamageText& shown : shownDamageTexts)
+        rooms.push_back(shown.room);
+    const Rect wanted = DamageTextRoom(*text, pos + Utils::GetRandom(-scatter, scatter));
+    const DamageTextSpacing::Spot spot = DamageTextSpacing::Find(rooms, wanted);
+    for (size_t i = spot.covered.size(); i-- > 0;)
+        RecycleDamageText(shownDamageTexts[spot.covered[i]].text);
+    const Vector2 start = spot.center - Vector2{0, DamageTextJump / 2};
     text->node->SetLocalPosition(start);
+    shownDamageTexts.push_back({text, DamageTextRoom(*text, start)});
 
     const auto hop = [this, text, start](float progress) {
         const float height = animationCurConfig->cycle_Simple.Evaluate(progress) * DamageTextJump;
         text->node->SetLocalPosition(start + Vector2{0, height});
     };
-    Tween::Float(text, 0, 1, kDamageTextSeconds, hop).OnComplete([this, text] {
-        damageTextPool->RecycleObj(text);
-    });
+    Tween::Float(text, 0, 1, kDamageTextSeconds, hop).OnComplete([this, text] { RecycleDamageText(text); });
+}
+
+Rect Panel_MainGame_Level::DamageTextRoom(const Text& text, Vector2 start) const
+{
+    const Vector2 size{text.PreferredLength(Axis::Horizontal), text.GetRect()->Size().y};
+    return {start - size / 2, start + size / 2 + Vector2{0, DamageTextJump}};
+}
+
+void Panel_MainGame_Level::RecycleDamageText(const Ref<Text>& text)
+{
+    std::erase_if(shownDamageTexts,
+                  [&](const ShownDamageText& shown) { return shown.text.Get() == text.Get(); });
+    Tween::KillAllOf(text.Get());
+    damageTextPool->RecycleObj(text);
 }
 
 void Panel_MainGame_Level::ResetGold()

@@ -40,6 +40,9 @@ private:
     void OnInit() override;
     void OnAfterShow(const UIWindowContextData&) override;
 
+    /// The room a number takes for the whole of its hop.
+    Rect DamageTextRoom(const Text& text, Vector2 start) const;
+    void RecycleDamageText(const Ref<Text>& text);
     void ResetGold();
     void FlyCoins(int get, int all, Vector2 pos);
     void GrantEnergy();
@@ -52,6 +55,12 @@ private:
     Ref<Node> trans_Parent_DamageText;
     Ref<Text> prefab_DamageText;
     std::optional<GObjPool_WithPopList<Text>> damageTextPool;
+    struct ShownDamageText {
+        Ref<Text> text;
+        Rect room;
+    };
+    /// Oldest first.
+    std::vector<ShownDamageText> shownDamageTexts;
     Ref<Button> btn_AD_BuyEnergy;
     Ref<Text> txt_AD_BuyEnergy;
     /// What the video grants.
