@@ -8,17 +8,31 @@ bool Covers(const Rect& a, const Rect& b)
     return a.max.x > b.min.x && a.min.x < b.max.x && a.max.y > b.min.y && a.min.y < b.max.y;
 }
 
+Rect Lifted(const Rect& rect, float height)
+{
+    return {rect.min + Vector2{0, height}, rect.max + Vector2{0, height}};
+}
+
+/// Whether the new number, starting now at `ink`, would meet `other` before `other` has gone.
+bool Meets(const Rect& ink, const DamageTextSpacing::Shown& other, const std::function<float(float)>& rise)
+{
+    constexpr float kStep = 1.f / DamageTextSpacing::kSamples;
+    for (float own = 0; other.progress + own <= 1; own += kStep)
+        if (Covers(Lifted(ink, rise(own)), Lifted(other.ink, rise(other.progress + own))))
+            return true;
+    return false;
+}
+
 } // namespace
 
-DamageTextSpacing::Spot DamageTextSpacing::Find(std::span<const Rect> shown, const Rect& wanted)
+DamageTextSpacing::Spot DamageTextSpacing::Find(std::span<const Shown> shown, const Rect& wanted,
+                                                const std::function<float(float)>& rise)
 {
     Spot best;
     for (int row = 0; row < kRows; ++row) {
-        const Vector2 lift{0, wanted.Height() * static_cast<float>(row)};
-        const Rect room{wanted.min + lift, wanted.max + lift};
-        Spot spot{room.Center(), {}};
+        Spot spot{Lifted(wanted, wanted.Height() * static_cast<float>(row)), {}};
         for (size_t i = 0; i < shown.size(); ++i)
-            if (Covers(shown[i], room))
+            if (Meets(spot.ink, shown[i], rise))
                 spot.covered.push_back(i);
         if (row == 0 || spot.covered.size() < best.covered.size())
             best = std::move(spot);

@@ -9,6 +9,7 @@
 #include "data/tables/config_controller.h"
 #include "data/tables/table_config_ctr.h"
 #include "engine/core/numbers.h"
+#include "engine/core/time.h"
 #include "engine/draw/camera.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/button.h"
@@ -112,31 +113,33 @@ void Panel_MainGame_Level::ShowDamageText(std::string_view s, Vector2 pos)
     std::erase_if(shownDamageTexts, [](const ShownDamageText& shown) {
         return !shown.text.Get() || !shown.text->node->IsActive();
     });
-    std::vector<Rect> rooms;
-    for (const ShownDamageText& shown : shownDamageTexts)
-        rooms.push_back(shown.room);
-    const Rect wanted = DamageTextRoom(*text, pos + Utils::GetRandom(-scatter, scatter));
-    const DamageTextSpacing::Spot spot = DamageTextSpacing::Find(rooms, wanted);
+    std::vector<DamageTextSpacing::Shown> others;
+    for (const ShownDamageText& shown : shownDamageTexts) {
+        const float age = static_cast<float>(Time::Now() - shown.since);
+        others.push_back({shown.ink, std::min(1.f, age / kDamageTextSeconds)});
+    }
+    const Vector2 size{text->PreferredLength(Axis::Horizontal), text->FittedFontSize()};
+    const Rect wanted = Rect::Around(pos + Utils::GetRandom(-scatter, scatter), size);
+    const DamageTextSpacing::Spot spot =
+        DamageTextSpacing::Find(others, wanted, [this](float progress) { return Rise(progress); });
     for (size_t i = spot.covered.size(); i-- > 0;)
         RecycleDamageText(shownDamageTexts[spot.covered[i]].text);
-    const Vector2 start = spot.center - Vector2{0, DamageTextJump / 2};
+    const Vector2 start = spot.ink.Center();
     text->node->SetLocalPosition(start);
-    shownDamageTexts.push_back({text, DamageTextRoom(*text, start)});
+    shownDamageTexts.push_back({text, spot.ink, Time::Now()});
 
     const auto hop = [this, text, start](float progress) {
-        const float height = animationCurConfig->cycle_Simple.Evaluate(progress) * DamageTextJump;
-        text->node->SetLocalPosition(start + Vector2{0, height});
+        text->node->SetLocalPosition(start + Vector2{0, Rise(progress)});
     };
     Tween::Float(text, 0, 1, kDamageTextSeconds, hop).OnComplete([this, text] { RecycleDamageText(text); });
 }
 
-Rect Panel_MainGame_Level::DamageTextRoom(const Text& text, Vector2 start) const
+float Panel_MainGame_Level::Rise(float progress) const
 {
-    const Vector2 size{text.PreferredLength(Axis::Horizontal), text.GetRect()->Size().y};
-    return {start - size / 2, start + size / 2 + Vector2{0, DamageTextJump}};
+    return animationCurConfig->cycle_Simple.Evaluate(progress) * DamageTextJump;
 }
 
-void Panel_MainGame_Level::RecycleDamageText(const Ref<Text>& text)
+void Panel_MainGame_Level::RecycleDamageText(Ref<Text> text)
 {
     std::erase_if(shownDamageTexts,
                   [&](const ShownDamageText& shown) { return shown.text.Get() == text.Get(); });

@@ -40,9 +40,10 @@ private:
     void OnInit() override;
     void OnAfterShow(const UIWindowContextData&) override;
 
-    /// The room a number takes for the whole of its hop.
-    Rect DamageTextRoom(const Text& text, Vector2 start) const;
-    void RecycleDamageText(const Ref<Text>& text);
+    /// How high a damage number stands above its start, at a share of its hop.
+    float Rise(float progress) const;
+    /// By value: the Ref may lie in the list that it is taken from.
+    void RecycleDamageText(Ref<Text> text);
     void ResetGold();
     void FlyCoins(int get, int all, Vector2 pos);
     void GrantEnergy();
@@ -57,7 +58,9 @@ private:
     std::optional<GObjPool_WithPopList<Text>> damageTextPool;
     struct ShownDamageText {
         Ref<Text> text;
-        Rect room;
+        /// At its start.
+        Rect ink;
+        double since = 0;
     };
     /// Oldest first.
     std::vector<ShownDamageText> shownDamageTexts;
