@@ -14,11 +14,13 @@ Rect Lifted(const Rect& rect, float height)
 }
 
 /// Whether the new number, starting now at `ink`, would meet `other` before `other` has gone.
-bool Meets(const Rect& ink, const DamageTextSpacing::Shown& other, const std::function<float(float)>& rise)
+bool Meets(const Rect& ink, const DamageTextSpacing::Shown& other, const DamageTextSpacing::Rise& rise)
 {
-    constexpr float kStep = 1.f / DamageTextSpacing::kSamples;
-    for (float own = 0; other.progress + own <= 1; own += kStep)
-        if (Covers(Lifted(ink, rise(own)), Lifted(other.ink, rise(other.progress + own))))
+    // Numbers rise straight up.
+    if (ink.max.x <= other.ink.min.x || ink.min.x >= other.ink.max.x)
+        return false;
+    for (int own = 0; other.moment + own <= DamageTextSpacing::kSamples; ++own)
+        if (Covers(Lifted(ink, rise[own]), Lifted(other.ink, rise[other.moment + own])))
             return true;
     return false;
 }
@@ -26,7 +28,7 @@ bool Meets(const Rect& ink, const DamageTextSpacing::Shown& other, const std::fu
 } // namespace
 
 DamageTextSpacing::Spot DamageTextSpacing::Find(std::span<const Shown> shown, const Rect& wanted,
-                                                const std::function<float(float)>& rise)
+                                                const Rise& rise)
 {
     Spot best;
     for (int row = 0; row < kRows; ++row) {

@@ -2,7 +2,7 @@
 
 #include "engine/core/math.h"
 
-#include <functional>
+#include <array>
 #include <span>
 #include <vector>
 
@@ -14,12 +14,14 @@ public:
     static constexpr int kRows = 3;
     /// Moments of a hop at which two paths are compared: about one a frame.
     static constexpr int kSamples = 30;
+    /// The height of a number above its start at each moment, from the start of its hop to its end.
+    using Rise = std::array<float, kSamples + 1>;
 
     struct Shown {
         /// Where it started.
         Rect ink;
-        /// How far into its hop, from 0 to 1.
-        float progress = 0;
+        /// How many moments of its hop have passed.
+        int moment = 0;
     };
 
     struct Spot {
@@ -29,7 +31,6 @@ public:
         std::vector<size_t> covered;
     };
 
-    /// `rise` gives the height of a number above its start at a share of its hop.
-    static Spot Find(std::span<const Shown> shown, const Rect& wanted,
-                     const std::function<float(float)>& rise);
+    /// `shown` holds the numbers on screen, `wanted` the new one where it would start.
+    static Spot Find(std::span<const Shown> shown, const Rect& wanted, const Rise& rise);
 };

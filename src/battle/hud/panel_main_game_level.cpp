@@ -26,6 +26,7 @@ namespace {
 
 constexpr float kCoinFlightSeconds = 1;
 constexpr float kDamageTextSeconds = 0.5f;
+constexpr int kMostDamageTexts = 20;
 
 } // namespace
 
@@ -46,6 +47,8 @@ void Panel_MainGame_Level::Describe(Fields& fields)
 void Panel_MainGame_Level::OnInit()
 {
     animationCurConfig = &ConfigController::Instance().animationCurConfig.value();
+    for (int moment = 0; moment <= DamageTextSpacing::kSamples; ++moment)
+        damageTextRise[moment] = Rise(static_cast<float>(moment) / DamageTextSpacing::kSamples);
     gameProgressBar->Init();
 
     g_ScreenDragInput->SetData(UIManager::Instance().uiCamera());
@@ -113,15 +116,18 @@ void Panel_MainGame_Level::ShowDamageText(std::string_view s, Vector2 pos)
     std::erase_if(shownDamageTexts, [](const ShownDamageText& shown) {
         return !shown.text.Get() || !shown.text->node->IsActive();
     });
-    std::vector<DamageTextSpacing::Shown> others;
+    // A crowd of numbers reads as none: the oldest give way.
+    while (std::ssize(shownDamageTexts) >= kMostDamageTexts)
+        RecycleDamageText(shownDamageTexts.front().text);
+    damageTextsInTheWay.clear();
     for (const ShownDamageText& shown : shownDamageTexts) {
-        const float age = static_cast<float>(Time::Now() - shown.since);
-        others.push_back({shown.ink, std::min(1.f, age / kDamageTextSeconds)});
+        const double share = (Time::Now() - shown.since) / kDamageTextSeconds;
+        damageTextsInTheWay.push_back(
+            {shown.ink, std::min(DamageTextSpacing::kSamples, ToInt(share * DamageTextSpacing::kSamples))});
     }
     const Vector2 size{text->PreferredLength(Axis::Horizontal), text->FittedFontSize()};
     const Rect wanted = Rect::Around(pos + Utils::GetRandom(-scatter, scatter), size);
-    const DamageTextSpacing::Spot spot =
-        DamageTextSpacing::Find(others, wanted, [this](float progress) { return Rise(progress); });
+    const DamageTextSpacing::Spot spot = DamageTextSpacing::Find(damageTextsInTheWay, wanted, damageTextRise);
     for (size_t i = spot.covered.size(); i-- > 0;)
         RecycleDamageText(shownDamageTexts[spot.covered[i]].text);
     const Vector2 start = spot.ink.Center();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/hud/damage_text_spacing.h"
 #include "battle/hud/panel_main_game_level_data.h"
 #include "data/save/save_records.h"
 #include "engine/ui/text.h"
@@ -64,6 +65,9 @@ private:
     };
     /// Oldest first.
     std::vector<ShownDamageText> shownDamageTexts;
+    /// Kept between numbers, for its memory.
+    std::vector<DamageTextSpacing::Shown> damageTextsInTheWay;
+    DamageTextSpacing::Rise damageTextRise{};
     Ref<Button> btn_AD_BuyEnergy;
     Ref<Text> txt_AD_BuyEnergy;
     /// What the video grants.
