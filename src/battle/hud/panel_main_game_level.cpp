@@ -138,7 +138,7 @@ void Panel_MainGame_Level::ShowDamageText(std::string_view s, Vector2 pos)
     const auto hop = [this, text, start](float progress) {
         text->node->SetLocalPosition(start + Vector2{0, Rise(progress)});
     };
-    Tween::Float(text, 0, 1, kDamageTextSeconds, hop).OnComplete([this, text] { RecycleDamageText(text); });
+    Tween::Float(text.Get(), 0, 1, kDamageTextSeconds, hop).OnComplete([this, text] { RecycleDamageText(text); });
 }
 
 float Panel_MainGame_Level::Rise(float progress) const
@@ -151,7 +151,7 @@ void Panel_MainGame_Level::RecycleDamageText(Ref<Text> text)
     std::erase_if(shownDamageTexts,
                   [&](const ShownDamageText& shown) { return shown.text.Get() == text.Get(); });
     Tween::KillAllOf(text.Get());
-    damageTextPool->RecycleObj(text);
+    damageTextPool->RecycleObj(text.Get());
 }
 
 void Panel_MainGame_Level::ResetGold()
