@@ -138,7 +138,9 @@ void Panel_MainGame_Level::ShowDamageText(std::string_view s, Vector2 pos)
     const auto hop = [this, text, start](float progress) {
         text->node->SetLocalPosition(start + Vector2{0, Rise(progress)});
     };
-    Tween::Float(text.Get(), 0, 1, kDamageTextSeconds, hop).OnComplete([this, text] { RecycleDamageText(text); });
+    Tween::Float(text.Get(), 0, 1, kDamageTextSeconds, hop).OnComplete([this, text] {
+        RecycleDamageText(text);
+    });
 }
 
 float Panel_MainGame_Level::Rise(float progress) const
