@@ -92,6 +92,8 @@ TEST_F(FirstLevel, FromAnEmptySaveToAWinThatIsKept)
     EXPECT_TRUE(IsHeard(MenuCue::Win));
     const int converted = Number("Panel_GameWin/txt_Convert");
     EXPECT_GT(converted, 0);
+    EXPECT_THAT(Text("Panel_GameWin/NextTxt"), testing::HasSubstr("empty wagon"));
+    EXPECT_FALSE(Get("Panel_GameWin/NextTxt").rect->Overlaps(*Get("Panel_GameWin/SureBtn").rect));
     Tap("Panel_GameWin/SureBtn");
     EXPECT_GE(SavedTokens(kCrowns), converted);
     EXPECT_TRUE(Shows("Panel_Reward/@CommonItemUI"));
