@@ -20,6 +20,7 @@
 #include "engine/ui/text.h"
 #include "framework/core/event_dispatcher.h"
 #include "framework/core/quellan_debug.h"
+#include "framework/sound/menu_cue.h"
 #include "framework/widgets/item_flight_ani_manager.h"
 #include "framework/widgets/kq_gray.h"
 #include "framework/widgets/kq_tool.h"
@@ -179,9 +180,10 @@ void Panel_MenuBattle::OnClickCollider(Node& button)
         StartRun();
     else if (button.name == "BuyBoxBtn")
         BuyBox();
-    else if (button.name == "UpEnergyBtn")
+    else if (button.name == "UpEnergyBtn") {
         levelClassData->UpEnergy();
-    else if (button.name == "GoldADBtn")
+        MenuCue::Play(MenuCue::Upgrade);
+    } else if (button.name == "GoldADBtn")
         RewardedVideo::Offer({this, &Panel_MenuBattle::ReceiveGoldAD});
     else if (button.name == "ReturnBtn")
         ReturnToBossTab();
@@ -204,6 +206,7 @@ void Panel_MenuBattle::BuyBox()
         return;
     boxContainer->CreateBox(levelClassData->CreateBox(), BoxBubbleParent.Get());
     levelClassData->SetGold(-BoxPrice());
+    MenuCue::Play(MenuCue::Buy);
 }
 
 void Panel_MenuBattle::ReceiveGoldAD()
