@@ -174,7 +174,7 @@ std::array<GameMono*, 3> MainGameLogic::Actors() const
 
 void MainGameLogic::ResetCounters()
 {
-    gold = energy = BossDamage = oneGoldPerStrongholdDamage_DamageCal = 0;
+    gold = energy = BossDamage = oneGoldPerStrongholdDamage_DamageCal = goldBanked = 0;
     energyRegen = 0;
     (*onResetGoldNum)();
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "engine/tasks/routine.h"
 #include "framework/core/timer_stopwatch.h"
+#include "progression/managers/item_struct.h"
 
 class BoxScene;
 class Camera;
@@ -110,7 +111,8 @@ private:
     std::vector<int> WavesWithReward() const;
 
     // Results
-    void PayBossWin();
+    std::vector<ItemStruct> PayBossWin();
+    void BankLostRun();
     Task<> FailWait();
     void CancelFail();
     void EndRun();
@@ -133,5 +135,7 @@ private:
     LevelClassData* levelClassData = nullptr;
     /// From the rider's death to the end of the run.
     bool isFailing = false;
+    /// Of this run's gold, what the level already holds.
+    int goldBanked = 0;
     Routine failWait;
 };

@@ -15,10 +15,10 @@
 #include "battle/weapons/projectiles/bullet_mgr.h"
 #include "data/save/level_mgr.h"
 #include "data/save/player_mgr.h"
+#include "progression/managers/reward_mgr.h"
 #include "progression/managers/token_mgr.h"
 #include "progression/menus/panel_menu_battle.h"
 #include "progression/menus/panel_menu_boss.h"
-#include "progression/menus/panel_reward.h"
 #include "progression/menus/panel_welcome.h"
 
 namespace {
@@ -40,27 +40,32 @@ void MainGameLogic::GameWin()
         return;
     CancelFail();
 
+    std::vector<ItemStruct> bossRewards;
     if (IsBossMode()) {
-        PayBossWin();
+        bossRewards = PayBossWin();
     } else {
         PlayerMgr::Instance().SetProcess_Nor(0);
         PlayerMgr::Instance().SaveCaChe();
+        TokenMgr::Instance().AddToken(TokenMgr::kBankedGold, gold / TokenMgr::kRunGoldPerBankedGold);
     }
+    // Gold among the boss's rewards belongs to the level that follows.
     levelClassData->NextLevel();
     EndRun();
     (*onGameWin)();
 
-    if (!IsBossMode())
+    if (IsBossMode())
+        RewardMgr::Instance().Present(bossRewards, {this, &MainGameLogic::ReturnFromBossWin});
+    else
         Panel_GameWinHelper::Show(gold, {this, &MainGameLogic::ReturnFromWin});
 }
 
-void MainGameLogic::PayBossWin()
+/// Gives the rewards, rolled from the level that was won.
+std::vector<ItemStruct> MainGameLogic::PayBossWin()
 {
     PlayerMgr::Instance().ClearBossProcess();
     BossDamage = 0;
     TokenMgr::Instance().RemoveToken(TokenMgr::kBossKey, 1);
-    RewardHelper::ShowEquipUp(LevelMgr::Instance().LevelReward({LevelRow().BossRewardId}),
-                              {this, &MainGameLogic::ReturnFromBossWin});
+    return LevelMgr::Instance().LevelReward({LevelRow().BossRewardId});
 }
 
 void MainGameLogic::GameOver()
@@ -74,7 +79,18 @@ void MainGameLogic::GameOver()
     player->Refresh();
     player->node->SetPosition(kOutOfSight);
     MonsterWall->SetActive(false);
+    BankLostRun();
     failWait = StartRoutine(this, FailWait());
+}
+
+/// From the rider's fall on, what the run has earned is the level's, so that a quit at any moment keeps it.
+/// A win that follows takes it back: the next level starts bare.
+void MainGameLogic::BankLostRun()
+{
+    levelClassData->SetGoldAD(gold, gold - goldBanked);
+    goldBanked = gold;
+    if (IsBossMode())
+        PlayerMgr::Instance().SetProcess_Boss(std::exchange(BossDamage, 0));
 }
 
 Task<> MainGameLogic::FailWait()
@@ -132,8 +148,6 @@ void MainGameLogic::ReturnFromFail()
     player->node->SetLocalPosition({});
     EndRun();
     (*onGameFail)();
-    if (IsBossMode())
-        PlayerMgr::Instance().SetProcess_Boss(std::exchange(BossDamage, 0));
 
     (*onGameFail_ReStart)();
     ClearRoad();

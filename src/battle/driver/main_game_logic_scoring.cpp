@@ -22,6 +22,8 @@ void MainGameLogic::AddGold(int amount, Vector2 source)
 {
     gold = SaturatingAdd(gold, amount);
     (*onGamingGetGold)(amount, gold, source);
+    if (isFailing)
+        BankLostRun();
 }
 
 void MainGameLogic::OnOneMonsterDead(Vector2 pos)
@@ -45,8 +47,8 @@ void MainGameLogic::OnOneMonsterHit(Vector2 pos, const Damage& damage)
     if (!IsBossMode())
         return;
 
-    AddGold(goldGetPerBossHit, pos + kAboveHit);
     BossDamage = SaturatingAdd(BossDamage, damage.damage);
+    AddGold(goldGetPerBossHit, pos + kAboveHit);
     PopupHelper::SetBossValue(damage);
 }
 

@@ -2,7 +2,8 @@
 
 #include "battle/hud/result_window.h"
 
-/// Hands the gold of a lost run to the preparation screen; a video doubles it.
+/// Shows the gold of a lost run, which is banked already, and hands it to the preparation screen to fly in.
+/// A video doubles it.
 class Panel_GameFail final : public ResultWindow {
 public:
     static constexpr UIResPathAttribute kResPath{"UIPrefabs/Panel_GameFail/Panel_GameFail"};
@@ -10,7 +11,7 @@ public:
 private:
     void OnClickCollider(Node& button) override;
     void BankDouble();
-    void Bank(int amount);
+    void Close(int shownGold);
 };
 
 /// Hide takes the window away without banking anything or running its close action.

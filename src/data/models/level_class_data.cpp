@@ -113,10 +113,10 @@ void LevelClassData::GetEnergyDataConfig()
         QuellanDebug::LogErrorFormat("EnergyConfig升级配置错误,请检查配置表Id:{0}不存在！", energyLv);
 }
 
-void LevelClassData::SetGoldAD(int runGold)
+void LevelClassData::SetGoldAD(int runGold, int credited)
 {
     goldAD = std::max(runGold, LeastGoldAD());
-    SetGold(runGold);
+    SetGold(credited);
 }
 
 void LevelClassData::ReceiveGoldAD()
@@ -150,6 +150,15 @@ bool LevelClassData::WeaponIsStageBuff(int id, int stage) const
 {
     const auto choices = weaponBuffChoose.find(id);
     return choices != weaponBuffChoose.end() && std::ssize(choices->second) >= stage;
+}
+
+bool LevelClassData::IsBuffChoiceOpen(const WeaponClassData& data) const
+{
+    const auto found = weaponBuffChoose.find(data.id);
+    if (found == weaponBuffChoose.end())
+        return false;
+    const auto choice = std::ranges::find(found->second, data.stage, &WeaponBuffSaveData::stage);
+    return choice != found->second.end() && choice->id == WeaponBuffSaveData::kNotChosen;
 }
 
 std::vector<int> LevelClassData::GetWeaponBuff(const WeaponClassData& data) const

@@ -158,9 +158,10 @@ void RewardMgr::Add(const std::vector<ItemStruct>& items)
         Add(item);
 }
 
-void RewardMgr::Present(const std::vector<ItemStruct>& items)
+void RewardMgr::Present(const std::vector<ItemStruct>& items, Callback<> onClose)
 {
-    RewardHelper::ShowEquipUp(items, nullptr);
+    Add(items);
+    RewardHelper::ShowEquipUp(items, std::move(onClose));
 }
 
 void RewardMgr::Remove(const ItemStruct& item)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/tables/beans.h"
+#include "engine/core/signal.h"
 #include "framework/core/singleton.h"
 #include "progression/managers/item_struct.h"
 
@@ -29,8 +30,8 @@ public:
     void Add(const std::vector<ItemStruct>& items);
     void Add(const Amounts& amounts) { Add(CompoundList(amounts)); }
 
-    /// Opens the reward popup, which grants the list.
-    void Present(const std::vector<ItemStruct>& items);
+    /// Grants the list, and shows it in the reward popup.
+    void Present(const std::vector<ItemStruct>& items, Callback<> onClose = nullptr);
 
     void Remove(const ItemStruct& item);
     void Remove(int itemType, int id, int num) { Remove(GetItemStruct(itemType, id, num)); }

@@ -97,6 +97,7 @@ void WeaponUpItemUI::WeaponStageBtn()
     weaponClassData->UpMaxWeapon();
     if (hasItsBuff)
         return;
+    // The placeholder marks the choice as open: the preparation screen offers it until it is made.
     weaponClassData->levelClassData->SetWeaponBuff(*weaponClassData, WeaponBuffSaveData::kNotChosen);
     WeaponSkillSelectHelper::Show(weaponClassData);
 }
