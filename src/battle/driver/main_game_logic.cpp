@@ -150,7 +150,7 @@ void MainGameLogic::LoadData()
 
 void MainGameLogic::GameStart()
 {
-    isGameRuning = true;
+    runState = RunState::Running;
     ResetCounters();
     BulletMgr::Instance().RecycleAll();
     for (GameMono* actor : Actors())
@@ -181,7 +181,7 @@ void MainGameLogic::ResetCounters()
 
 void MainGameLogic::Update()
 {
-    if (!isGameRuning)
+    if (!isGameRuning())
         return GlidePlayerToTop();
 
     watch_EnergyRegen.Update();

@@ -6,10 +6,6 @@
 #include "battle/car/box_scene.h"
 #include "battle/car/car.h"
 #include "battle/car/player.h"
-#include "battle/hud/panel_game_fail.h"
-#include "battle/hud/panel_game_win.h"
-#include "battle/hud/panel_main_game_level.h"
-#include "battle/hud/panel_popup.h"
 #include "battle/monsters/monster_creater.h"
 #include "battle/monsters/monster_mgr.h"
 #include "battle/weapons/projectiles/bullet_mgr.h"
@@ -17,9 +13,6 @@
 #include "data/save/player_mgr.h"
 #include "progression/managers/reward_mgr.h"
 #include "progression/managers/token_mgr.h"
-#include "progression/menus/panel_menu_battle.h"
-#include "progression/menus/panel_menu_boss.h"
-#include "progression/menus/panel_welcome.h"
 
 namespace {
 
@@ -36,11 +29,12 @@ void MainGameLogic::OnLastWaveStrongholdDead()
 
 void MainGameLogic::GameWin()
 {
-    if (!std::exchange(isGameRuning, false))
+    if (!isGameRuning())
         return;
     CancelFail();
+    runState = RunState::Won;
 
-    std::vector<ItemStruct> bossRewards;
+    bossRewards.clear();
     if (IsBossMode()) {
         bossRewards = PayBossWin();
     } else {
@@ -51,15 +45,11 @@ void MainGameLogic::GameWin()
     // Gold among the boss's rewards belongs to the level that follows.
     levelClassData->NextLevel();
     EndRun();
+    RewardMgr::Instance().Add(bossRewards);
     (*onGameWin)();
-
-    if (IsBossMode())
-        RewardMgr::Instance().Present(bossRewards, {this, &MainGameLogic::ReturnFromBossWin});
-    else
-        Panel_GameWinHelper::Show(gold, {this, &MainGameLogic::ReturnFromWin});
 }
 
-/// Gives the rewards, rolled from the level that was won.
+/// Rolled from the level that was won.
 std::vector<ItemStruct> MainGameLogic::PayBossWin()
 {
     PlayerMgr::Instance().ClearBossProcess();
@@ -70,8 +60,9 @@ std::vector<ItemStruct> MainGameLogic::PayBossWin()
 
 void MainGameLogic::GameOver()
 {
-    if (!isGameRuning || std::exchange(isFailing, true))
+    if (runState != RunState::Running)
         return;
+    runState = RunState::Dying;
 
     car->Stop();
     monsterCreater->Stop();
@@ -96,23 +87,23 @@ void MainGameLogic::BankLostRun()
 Task<> MainGameLogic::FailWait()
 {
     co_await Seconds(kFailWaitSeconds);
-    Panel_GameFailHelper::Show(gold, nowProcess != 0, {this, &MainGameLogic::ReturnFromFail});
+    runState = RunState::Failed;
+    (*onFailWaitOver)();
 }
 
-/// Takes the rider's death back, with its wait or its window.
+/// Takes the rider's death back, with its wait. The fail window follows the win.
 void MainGameLogic::CancelFail()
 {
-    if (!std::exchange(isFailing, false))
+    if (!isFailing())
         return;
     failWait.Stop();
-    Panel_GameFailHelper::Hide();
     player->node->SetLocalPosition({});
 }
 
 void MainGameLogic::ForceReset()
 {
-    isGameRuning = false;
     CancelFail();
+    runState = RunState::Idle;
     ResetCounters();
     BulletMgr::Instance().RecycleAll();
     for (GameMono* actor : Actors())
@@ -139,39 +130,22 @@ void MainGameLogic::ClearRoad()
     BulletMgr::Instance().RecycleAll();
     MonsterMgr::Instance().RecycleAll();
     car->node->SetPosition(originPoint->Position());
-    PanelMainGameLevelHelper::Hide();
 }
 
 void MainGameLogic::ReturnFromFail()
 {
-    isGameRuning = isFailing = false;
+    runState = RunState::Idle;
     player->node->SetLocalPosition({});
     EndRun();
     (*onGameFail)();
-
-    (*onGameFail_ReStart)();
     ClearRoad();
-    if (!IsBossMode())
-        WelcomeHelper::Show(Menu::Battle);
-    MenuBattleHelper::Show(levelEnum);
+    (*onGameFail_ReStart)();
 }
 
 void MainGameLogic::ReturnFromWin()
 {
+    runState = RunState::Idle;
     car->boxContainer->Clear();
-    (*onGameWin_ReStart)();
     ClearRoad();
-    WelcomeHelper::Show(Menu::Battle);
-    MenuBattleHelper::Show(levelEnum);
-}
-
-void MainGameLogic::ReturnFromBossWin()
-{
-    car->boxContainer->Clear();
     (*onGameWin_ReStart)();
-    ClearRoad();
-    PopupHelper::Hide();
-    MenuBattleHelper::Hide();
-    WelcomeHelper::Show(Menu::Boss);
-    UIManager::Instance().ShowWindow<Panel_MenuBoss>();
 }

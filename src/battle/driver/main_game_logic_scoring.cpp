@@ -22,13 +22,13 @@ void MainGameLogic::AddGold(int amount, Vector2 source)
 {
     gold = SaturatingAdd(gold, amount);
     (*onGamingGetGold)(amount, gold, source);
-    if (isFailing)
+    if (isFailing())
         BankLostRun();
 }
 
 void MainGameLogic::OnOneMonsterDead(Vector2 pos)
 {
-    if (!isGameRuning)
+    if (!isGameRuning())
         return;
     if (IsBossMode())
         return GameWin();
@@ -41,7 +41,7 @@ void MainGameLogic::OnOneMonsterDead(Vector2 pos)
 
 void MainGameLogic::OnOneMonsterHit(Vector2 pos, const Damage& damage)
 {
-    if (!isGameRuning)
+    if (!isGameRuning())
         return;
     PanelMainGameLevelHelper::ShowDamageText(pos + kAboveHit, damage, *mainCamera());
     if (!IsBossMode())
@@ -54,7 +54,7 @@ void MainGameLogic::OnOneMonsterHit(Vector2 pos, const Damage& damage)
 
 void MainGameLogic::OnOneWaveStrongholdHit(Vector2 pos, const Damage& damage)
 {
-    if (!isGameRuning)
+    if (!isGameRuning())
         return;
     PanelMainGameLevelHelper::ShowDamageText(pos + kAboveHit, damage, *mainCamera());
 
@@ -68,7 +68,7 @@ void MainGameLogic::OnOneWaveStrongholdHit(Vector2 pos, const Damage& damage)
 
 void MainGameLogic::OnOneWaveStrongholdDead(Vector2)
 {
-    if (isGameRuning)
+    if (isGameRuning())
         OnPassGameProcess();
 }
 

@@ -4,7 +4,6 @@
 #include "data/models/level_class_data.h"
 #include "engine/core/numbers.h"
 #include "framework/widgets/rewarded_video.h"
-#include "progression/menus/panel_menu_battle.h"
 
 REGISTER_COMPONENT(Panel_GameFail);
 
@@ -29,6 +28,6 @@ void Panel_GameFail::BankDouble()
 
 void Panel_GameFail::Close(int shownGold)
 {
-    MenuBattleHelper::SetGold(shownGold);
+    (*onGoldToFly)(shownGold);
     Finish();
 }

@@ -7,6 +7,8 @@
 class Panel_GameFail final : public ResultWindow {
 public:
     static constexpr UIResPathAttribute kResPath{"UIPrefabs/Panel_GameFail/Panel_GameFail"};
+    /// The gold it has shown, as it closes, for the preparation screen to fly in.
+    static inline EngineLocal<Signal<int>> onGoldToFly;
 
 private:
     void OnClickCollider(Node& button) override;

@@ -1,13 +1,12 @@
 #include "data/models/level_class_data.h"
 
+#include "data/save/level_mgr.h"
 #include "data/save/record_store.h"
 #include "data/tables/table_config_ctr.h"
 #include "engine/core/numbers.h"
 #include "framework/core/event_dispatcher.h"
 #include "framework/core/quellan_debug.h"
 #include "framework/widgets/kq_tool.h"
-#include "progression/managers/unlock_mgr.h"
-#include "progression/managers/weapon_mgr.h"
 
 #include <algorithm>
 
@@ -182,7 +181,7 @@ std::vector<int> LevelClassData::GetWeaponBuff(const WeaponClassData& data) cons
 void LevelClassData::NextLevel()
 {
     const int next = SaturatingAdd(levelId, 1);
-    if (levelSaveData.levelEnum != LevelEnum::Boss || UnlockMgr::Instance().IsMaxLevelBoss(next))
+    if (levelSaveData.levelEnum != LevelEnum::Boss || IsBossLevelOpen(next))
         levelId = next;
     LoadLevelRows();
 
@@ -222,7 +221,7 @@ void LevelClassData::CaCheSave()
 void LevelClassData::LoadLevelRows()
 {
     levelData = &DesignTables().LB_LevelConfig[GetLoopLevelId()];
-    weaponRange = WeaponMgr::Instance().GetWeaponId(levelId);
+    weaponRange = WeaponsOfLevel(levelId);
 }
 
 void LevelClassData::DisposeBoxes()
@@ -230,4 +229,15 @@ void LevelClassData::DisposeBoxes()
     for (const auto& box : boxClassDatas)
         box->Dispose();
     boxClassDatas.clear();
+}
+
+bool LevelClassData::IsBossLevelOpen(int bossLevelId)
+{
+    return bossLevelId < LevelMgr::Instance().GetLevelClassData(LevelEnum::Common).levelId;
+}
+
+const std::vector<int>& LevelClassData::WeaponsOfLevel(int level)
+{
+    const auto& offers = DesignTables().LB_LevelWeaponConfig;
+    return offers[LoopedRowId(level, static_cast<int>(offers.DataList().size()))].Weapons;
 }

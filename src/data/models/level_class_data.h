@@ -51,6 +51,10 @@ public:
     int GetLoopLevelId() const;
     /// Which pass through the level list this is, from 1.
     int GetLevelLoopNum() const;
+    /// A boss level can be fought once the common levels have gone past it.
+    static bool IsBossLevelOpen(int bossLevelId);
+    /// The weapons that a level sells for empty boxes.
+    static const std::vector<int>& WeaponsOfLevel(int level);
 
     void CaCheSave();
 

@@ -10,7 +10,6 @@
 #include "progression/managers/equip_mgr.h"
 #include "progression/managers/item_mgr.h"
 #include "progression/managers/token_mgr.h"
-#include "progression/menus/panel_reward.h"
 
 #include <algorithm>
 
@@ -161,7 +160,7 @@ void RewardMgr::Add(const std::vector<ItemStruct>& items)
 void RewardMgr::Present(const std::vector<ItemStruct>& items, Callback<> onClose)
 {
     Add(items);
-    RewardHelper::ShowEquipUp(items, std::move(onClose));
+    (*onPresent)(items, std::move(onClose));
 }
 
 void RewardMgr::Remove(const ItemStruct& item)
