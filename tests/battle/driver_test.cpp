@@ -20,7 +20,7 @@ struct DriverTest : BattleRun {
 
 TEST_F(DriverTest, StrongholdDamageIsCarriedTowardsTheNextCoin)
 {
-    Pin("lb_discreteconfig", cfg::discrete::kStrongholdGold, R"({"data1": [66]})");
+    Pin("lb_discreteconfig", cfg::discrete::kStrongholdGold.row, R"({"data1": [66]})");
     Open();
     Start();
     WaveStronghold& fort = *logic->monsterCreater->nowWaveStronghold;
@@ -71,7 +71,7 @@ TEST_F(DriverTest, TheTitleAndTheWaveBarShowTheLevel)
 
 TEST_F(DriverTest, KillGoldGrowsInWholeStepsWithTheLoop)
 {
-    Pin("lb_discreteconfig", cfg::discrete::kKillGold, R"({"data1": [7]})");
+    Pin("lb_discreteconfig", cfg::discrete::kKillGold.row, R"({"data1": [7]})");
     Pin("lb_levelconfig", 1, R"({"mul_gold": 1.5})");
     Open();
     Start();

@@ -182,7 +182,7 @@ TEST_F(Managers, ASummonIsPaidInGems)
 
 TEST_F(Managers, WhatTheWeightsLeaveOverIsCommon)
 {
-    Pin("lb_equiplotteryconfig", 1, R"({"EquipLotteryList": [0, 0, 7000]})");
+    Pin("lb_equiplotteryconfig", 1, R"({"EquipLotteryList": [0, 0, 7000, 0, 0, 0, 0, 0]})");
     Boot();
     std::map<cfg::EquipType, int> drawn;
     for (int id : ShopMgr::Instance().GetEquip(2000))

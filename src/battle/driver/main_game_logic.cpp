@@ -25,9 +25,9 @@ REGISTER_COMPONENT(MainGameLogic);
 
 namespace {
 
-int Constant(int row)
+int Constant(cfg::Constant<int> constant)
 {
-    return DesignTables().LB_DiscreteConfig.Get(row).Data1.at(0);
+    return DesignTables().Read(constant);
 }
 
 } // namespace

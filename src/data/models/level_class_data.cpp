@@ -22,7 +22,7 @@ int LevelCount()
 LevelClassData::LevelClassData(LevelSaveData& record)
     : gold(record.gold), levelSaveData(record), energyLv(record.energyLv),
       path(CacheDefine::LevelKey(record.levelEnum)), levelId(record.levelId), goldADTime(record.goldADTime),
-      goldADDiscreteData(DesignTables().LB_DiscreteConfig[cfg::discrete::kGoldVideo]),
+      goldADDiscreteData(DesignTables().LB_DiscreteConfig[cfg::discrete::kGoldVideoLeast.row]),
       weaponBuffChoose(record.weaponBuffChoose)
 {
     LoadLevelRows();
@@ -126,7 +126,7 @@ void LevelClassData::ReceiveGoldAD()
 
 long long LevelClassData::GoldADSecondsLeft() const
 {
-    return goldADTime - LocalNow() + goldADDiscreteData.Data1.at(1);
+    return goldADTime - LocalNow() + goldADDiscreteData.Read(cfg::discrete::kGoldVideoCooldown);
 }
 
 std::string LevelClassData::GetGoldADDtimeStr() const

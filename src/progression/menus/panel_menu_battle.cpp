@@ -38,12 +38,12 @@ constexpr float kFlightSeconds = 1;
 
 int BoxPrice()
 {
-    return BoxContainer::boxDiscreteData().Data1.at(0);
+    return BoxContainer::boxDiscreteData().Read(cfg::discrete::kBoxPrice);
 }
 
 int MostBoxes()
 {
-    return BoxContainer::boxDiscreteData().Data1.at(1);
+    return BoxContainer::boxDiscreteData().Read(cfg::discrete::kMostBoxes);
 }
 
 } // namespace
