@@ -208,6 +208,16 @@ TEST_F(DriverTest, TwinWeaponsShareOneButtonThatPaysOnceAndCoolsDown)
     EXPECT_EQ(SkillButtons().size(), 1u);
 }
 
+TEST_F(DriverTest, OnlyAWeaponWithASkillGetsAButton)
+{
+    constexpr int kChainsaw = 3, kRocket = 4;
+    Open();
+    AddBoxes({kRocket, kChainsaw, kRocket});
+    Start();
+    ASSERT_EQ(SkillButtons().size(), 1u);
+    EXPECT_EQ(SkillButtons()[0]->energyNeed, Box(1).GetWeaponEnergyCost());
+}
+
 TEST_F(DriverTest, ABuffChosenJustBeforeTheStartLowersTheCostOnItsButton)
 {
     Open();

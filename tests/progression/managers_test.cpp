@@ -221,6 +221,10 @@ TEST_F(Managers, AMainWeaponRisesOnlyWhenPaidAndLightsItsDotOnlyWhenUnlocked)
 
     saves.records["levelDataCommon"] = R"({"levelId": 3, "boxSaveDatas": [{"weaponSaveData": {"id": 4}}]})";
     Boot();
+    EXPECT_EQ(Dot(RedDefine::weaponRed), 0) << "the tab is locked until the first boss falls";
+    Level(LevelEnum::Boss).NextLevel();
+    EXPECT_EQ(Dot(RedDefine::weaponRed), 1);
+    Boot();
     EXPECT_EQ(Dot(RedDefine::weaponRed), 1);
     EXPECT_TRUE(WeaponMgr::Instance().UpWeapon(4));
     EXPECT_FALSE(WeaponMgr::Instance().UpWeapon(4));

@@ -1,5 +1,6 @@
 #include "data/models/level_class_data.h"
 
+#include "data/models/manager_links.h"
 #include "data/save/level_mgr.h"
 #include "data/save/record_store.h"
 #include "data/tables/table_config_ctr.h"
@@ -131,7 +132,7 @@ long long LevelClassData::GoldADSecondsLeft() const
 
 std::string LevelClassData::GetGoldADDtimeStr() const
 {
-    return KqTool::TimeToString(GoldADSecondsLeft());
+    return KqTool::TimeToText(GoldADSecondsLeft());
 }
 
 void LevelClassData::SetWeaponBuff(const WeaponClassData& data, int skillId)
@@ -180,9 +181,11 @@ std::vector<int> LevelClassData::GetWeaponBuff(const WeaponClassData& data) cons
 
 void LevelClassData::NextLevel()
 {
-    const int next = SaturatingAdd(levelId, 1);
-    if (levelSaveData.levelEnum != LevelEnum::Boss || IsBossLevelOpen(next))
-        levelId = next;
+    // A boss that could be fought stays beaten; the next one waits for its common level (`IsCurrentBoss`).
+    if (levelSaveData.levelEnum != LevelEnum::Boss || IsBossLevelOpen(levelId))
+        levelId = SaturatingAdd(levelId, 1);
+    if (levelSaveData.levelEnum == LevelEnum::Boss)
+        ManagerLinks::Get().RefreshWeaponDot(); // the first boss opens the Weapons tab
     LoadLevelRows();
 
     gold = 0;

@@ -23,6 +23,8 @@ struct ManagerLinks {
     std::function<PlayerEquipClassData&(cfg::PlayerEquipType)> GetPlayerEquipClassData;
     /// Null for an unknown id.
     std::function<WeaponMainClassData*(int)> GetWeaponMainClassData;
+    /// Re-evaluates the Weapons tab's dot, which a level won can open.
+    std::function<void()> RefreshWeaponDot;
 
     static const ManagerLinks& Get() { return *links; }
     static inline EngineLocal<ManagerLinks> links;

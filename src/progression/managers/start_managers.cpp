@@ -25,6 +25,7 @@ void LinkModels()
             return EquipMgr::Instance().GetPlayerEquipClassData(slot);
         },
         .GetWeaponMainClassData = [](int id) { return WeaponMgr::Instance().GetWeaponMainClassData(id); },
+        .RefreshWeaponDot = [] { WeaponMgr::Instance().IsRed(); },
     };
 }
 

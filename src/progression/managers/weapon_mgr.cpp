@@ -9,6 +9,7 @@
 #include "framework/core/quellan_debug.h"
 #include "framework/core/red_mgr.h"
 #include "progression/managers/reward_mgr.h"
+#include "progression/managers/unlock_mgr.h"
 
 #include <algorithm>
 
@@ -103,8 +104,11 @@ const std::vector<int>& WeaponMgr::GetWeaponId(int level) const
 
 void WeaponMgr::IsRed()
 {
-    const bool canRaise = std::ranges::any_of(
-        list, [](const WeaponMainClassData* weapon) { return weapon->IsUnlock() && weapon->IsUp(); });
+    // A locked tab cannot be opened, so it calls for nothing.
+    const bool canRaise = UnlockMgr::Instance().IsUnlockWeapon() &&
+                          std::ranges::any_of(list, [](const WeaponMainClassData* weapon) {
+                              return weapon->IsUnlock() && weapon->IsUp();
+                          });
     RedMgr::Instance().ChangeValue(RedDefine::weaponRed, canRaise ? 1 : 0);
 }
 

@@ -142,7 +142,7 @@ void Panel_MenuBattle::RefreshGold()
         gray->SetUseGray(!level.IsUseGold(BoxPrice()));
 
     const cfg::EnergyData& energy = *level.GetEnergyData();
-    UpEnergyInfoTxt->SetText(FloatText(energy.Recover) + "/s");
+    UpEnergyInfoTxt->SetText(LocalizationMgr::Format("energy_per_second", FloatText(energy.Recover)));
     UpEnergyTxt->SetText(level.IsMaxEnergy() ? "Max" : KqTool::NumToStringK(energy.UpDatas));
     for (KqGray* gray : {UpEnergyBtn, EnergyGoldImg})
         gray->SetUseGray(level.IsMaxEnergy() || !level.IsUseGold(energy.UpDatas));
