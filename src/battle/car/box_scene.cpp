@@ -113,7 +113,7 @@ void BoxScene::TakeWeapon()
     if (!weapon)
         return Log::Error("无法找到武器，使用临时武器代替" + std::to_string(data.id));
 
-    weapon->node->SetParent(weaponParent, false);
+    weapon->node->SetParent(weaponParent.Get(), false);
     weapon->node->SetLocalPosition({});
     weapon->Init();
     weapon->SetData(WeaponBaseData(data));
@@ -235,9 +235,9 @@ void BoxScene::PlayUpAnim(BoxClassData* risen)
     RaiseOrder(1);
     boxUpLine->SetActive(true);
     upAnim = Tween::Sequence(this)
-                 .Append(Tween::Scale(boxObj, 1.2f, kBeatSeconds))
+                 .Append(Tween::Scale(boxObj.Get(), 1.2f, kBeatSeconds))
                  .AppendInterval(kBeatSeconds)
-                 .Append(Tween::Scale(boxObj, 1, kBeatSeconds))
+                 .Append(Tween::Scale(boxObj.Get(), 1, kBeatSeconds))
                  .OnComplete([this] {
                      RaiseOrder(-1);
                      boxUpLine->SetActive(false);

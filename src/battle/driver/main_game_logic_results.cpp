@@ -11,6 +11,7 @@
 #include "battle/weapons/projectiles/bullet_mgr.h"
 #include "data/save/level_mgr.h"
 #include "data/save/player_mgr.h"
+#include "framework/sound/menu_cue.h"
 #include "progression/managers/reward_mgr.h"
 #include "progression/managers/token_mgr.h"
 
@@ -46,6 +47,7 @@ void MainGameLogic::GameWin()
     levelClassData->NextLevel();
     EndRun();
     RewardMgr::Instance().Add(bossRewards);
+    MenuCue::Play(MenuCue::Win);
     (*onGameWin)();
 }
 
@@ -88,6 +90,7 @@ Task<> MainGameLogic::FailWait()
 {
     co_await Seconds(kFailWaitSeconds);
     runState = RunState::Failed;
+    MenuCue::Play(MenuCue::Lose);
     (*onFailWaitOver)();
 }
 

@@ -43,12 +43,12 @@ void MainGameLogic::OnOneMonsterHit(Vector2 pos, const Damage& damage)
 {
     if (!isGameRuning())
         return;
-    PanelMainGameLevelHelper::ShowDamageText(pos + kAboveHit, damage, *mainCamera());
+    PanelMainGameLevelHelper::ShowDamageText(pos, damage, *mainCamera());
     if (!IsBossMode())
         return;
 
     BossDamage = SaturatingAdd(BossDamage, damage.damage);
-    AddGold(goldGetPerBossHit, pos + kAboveHit);
+    AddGold(goldGetPerBossHit, pos);
     PopupHelper::SetBossValue(damage);
 }
 
