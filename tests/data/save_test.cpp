@@ -1,4 +1,5 @@
 #include "data/save/player_mgr.h"
+#include "data/save/record_store.h"
 #include "data/tables/config_controller.h"
 #include "support/saved_game.h"
 
@@ -121,6 +122,31 @@ TEST_F(Save, AMalformedTableStopsTheStartWithItsPlace)
 {
     Pin("lb_boxconfig", 2, R"({"hp": "many"})");
     EXPECT_THAT([&] { Boot(); }, ThrowsMessage<ContentError>(HasSubstr(R"(lb_boxconfig, row 2, key "hp")")));
+}
+
+TEST_F(Save, ASaveWrittenByAnEarlierVersionReadsAndWritesBackTheSame)
+{
+    const auto same = [&]<class Record>(const std::string& key, const std::string& text) {
+        saves.records[key] = text;
+        EXPECT_EQ(ToJsonText(ReadRecord<Record>(key)), text);
+    };
+    same.operator()<LevelSaveData>(
+        "levelDataCommon",
+        R"({"gold":1234,"boxSaveDatas":[{"lv":3,"weaponSaveData":{"id":2,"lv":4,"stage":2}},)"
+        R"({"lv":1,"weaponSaveData":null}],"levelId":7,"levelEnum":0,"energyLv":5,"goldAD":90,)"
+        R"("goldADTime":"2026-03-09T08:07:06","weaponBuffChoose":{"2":[{"id":11,"stage":2},{"id":-1,"stage":3}]}})");
+    same.operator()<PlayerSaveData>(
+        "playerData",
+        R"({"loginTime":"2025-12-31T23:59:59","equipDraws":{"count":2,"dateTime":"2026-01-02T03:04:05"},)"
+        R"("gemDraws":{"count":4,"dateTime":"2026-01-02T00:00:00"},)"
+        R"("levelProcess_Normal":{"process":6,"rewards":[3,1,3]},"levelProcess_Boss":{"damage":77}})");
+    same.operator()<ShopSaveData>("shopData", R"({"shopSummonSaveData":{"lv":3,"count":17}})");
+    same.operator()<TokenSaveData>("tokenData", R"({"dic":{"1":{"id":1,"num":500},"10":{"id":10,"num":2}}})");
+    same.operator()<ItemSaveData>("itemData", R"({"dic":{"3":{"id":3,"num":8}}})");
+    same.operator()<WeaponMainSaveData>("weaponMainData", R"({"dic":{"2":{"id":2,"lv":9}}})");
+    same.operator()<EquipSaveData>(
+        "equipData", R"({"playerEquipDic":{"1":{"lv":4,"equipItemSaveData":{"userId":"a-b","id":101}}},)"
+                     R"("equipList":[{"userId":"c-d","id":102},{"userId":"e-f","id":103}]})");
 }
 
 TEST_F(Save, TheCurveAssetLoads)
