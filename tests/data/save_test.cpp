@@ -149,6 +149,25 @@ TEST_F(Save, ASaveWrittenByAnEarlierVersionReadsAndWritesBackTheSame)
                      R"("equipList":[{"userId":"c-d","id":102},{"userId":"e-f","id":103}]})");
 }
 
+struct NewRecord {
+    SAVED_RECORD(NewRecord);
+    static constexpr int kNotSaved = 0;
+    SAVED(first, int) = 1;
+    int notSaved = 0;
+    SAVED(second, std::map<int, std::string>);
+    SAVED(third, DateTime);
+};
+
+TEST(SavedFields, EveryDeclaredMemberIsVisitedInOrder)
+{
+    NewRecord record;
+    std::vector<std::string> names;
+    save::ForEachField(record, [&](const char* name, auto&) { names.push_back(name); });
+    EXPECT_THAT(names, testing::ElementsAre("first", "second", "third"));
+    save::ForEachField(record, [](const char*, auto& field) { field = {}; });
+    EXPECT_EQ(record.first, 0);
+}
+
 TEST_F(Save, TheCurveAssetLoads)
 {
     const auto& curves = ConfigController::Instance().animationCurConfig;
