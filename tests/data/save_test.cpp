@@ -1,6 +1,7 @@
 #include "data/save/player_mgr.h"
 #include "data/save/record_store.h"
 #include "data/tables/config_controller.h"
+#include "framework/widgets/kq_tool.h"
 #include "support/saved_game.h"
 
 #include <climits>
@@ -50,6 +51,58 @@ TEST_F(Save, VideoCountersResetAtTheFirstStartOfADay)
     for (const char* counter : {"gemDraws", "equipDraws"})
         EXPECT_EQ(Record("playerData")[counter], R"({"count": 0, "dateTime": "2026-01-02T00:00:00"})"_json);
     EXPECT_EQ(PlayerMgr::Instance().GetLoginTime(), DateTime::From(2026, 1, 1, 12));
+}
+
+TEST_F(Save, TheDailyCountersMoveForwardOnlyAndRollOverInARunningGame)
+{
+    const DateTime day = DateTime::From(2026, 1, 1, 12);
+    const auto watchedThenBoot = [&](int videos, DateTime later) {
+        device.now = day;
+        saves.records.clear();
+        Boot();
+        for (int i = 0; i < videos; ++i)
+            PlayerMgr::Instance().SetGemDraws();
+        device.now = later;
+        Boot();
+        return PlayerMgr::Instance().GetGemDraws();
+    };
+    EXPECT_EQ(watchedThenBoot(5, day.AddSeconds(-DateTime::kSecondsPerDay)), 5) << "the clock set back";
+    EXPECT_EQ(watchedThenBoot(5, day.AddSeconds(-12 * 3600)), 5) << "and forward again the same day";
+    EXPECT_EQ(watchedThenBoot(5, DateTime::From(2026, 1, 2)), 0);
+
+    device.now = DateTime::From(2026, 1, 5, 23, 59, 59);
+    PlayerMgr::Instance().SetEquipDraws();
+    PlayerMgr::Instance().SetEquipDraws();
+    EXPECT_EQ(PlayerMgr::Instance().GetEquipDraws(), 2);
+    device.now = device.now.AddSeconds(1);
+    EXPECT_EQ(PlayerMgr::Instance().GetEquipDraws(), 0);
+    PlayerMgr::Instance().SetEquipDraws();
+    EXPECT_EQ(Record("playerData")["equipDraws"], R"({"count": 1, "dateTime": "2026-01-06T00:00:00"})"_json);
+}
+
+TEST_F(Save, AGoldVideoClaimedAheadOfTheClockIsReadyWithinOneCooldown)
+{
+    Boot();
+    const int cooldown = DesignTables().LB_DiscreteConfig[cfg::discrete::kGoldVideo].Data1.at(1);
+    Level().ReceiveGoldAD();
+    device.now = device.now.AddSeconds(-151 * DateTime::kSecondsPerDay);
+    EXPECT_FALSE(Level().IsGoldADTime());
+    EXPECT_EQ(Level().GetGoldADDtimeStr(), KqTool::TimeToString(cooldown));
+    device.now = device.now.AddSeconds(cooldown);
+    EXPECT_TRUE(Level().IsGoldADTime());
+}
+
+TEST_F(Save, EveryDateTheGameWritesReadsBack)
+{
+    saves.records["levelDataBoss"] = R"({"goldADTime": "1969-07-20T20:17:40"})";
+    device.now = DateTime::From(9999, 12, 31, 23, 59, 50).AddSeconds(21);
+    Boot();
+    Level().ReceiveGoldAD();
+    Boot();
+    EXPECT_EQ(saves.setAsideReason, "");
+    EXPECT_EQ(Record("levelDataCommon")["goldADTime"], "9999-12-31T23:59:59");
+    EXPECT_EQ(Record("levelDataBoss")["goldADTime"], "1969-07-20T20:17:40");
+    EXPECT_EQ(Record("playerData")["loginTime"], "9999-12-31T23:59:59");
 }
 
 TEST_F(Save, KeptBossDamageAddsUpAndSaturates)
