@@ -134,6 +134,7 @@ TEST_F(SaveOrdeal, PlayGoesOnWhileTheDiskIsFullAndIsSavedOnceThereIsRoom)
 
 TEST_F(SaveOrdeal, AWholeSittingOnAFullDiskLosesNothingOlder)
 {
+    // The log is folded into the file after each commit, so that 32 KiB hold the whole sitting.
     for (const rlim_t room : {0, 4096, 20'000, 32'768}) {
         SCOPED_TRACE(room);
         ReplaceSave(saveBytes);
@@ -147,7 +148,10 @@ TEST_F(SaveOrdeal, AWholeSittingOnAFullDiskLosesNothingOlder)
                 for (int more = 0; more < 5; ++more)
                     game.Tap("Panel_SummonReward/TenBtn");
                 kept = CommittedRecords(game);
-                EXPECT_THAT(game.Stats().errors, Contains(HasSubstr("could not be saved")));
+                if (room < 32'768)
+                    EXPECT_THAT(game.Stats().errors, Contains(HasSubstr("could not be saved")));
+                else
+                    EXPECT_THAT(game.Stats().errors, IsEmpty());
             } catch (const std::runtime_error& error) {
                 EXPECT_THAT(error.what(), HasSubstr("save.db cannot be opened"));
             }
