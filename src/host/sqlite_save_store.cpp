@@ -85,7 +85,7 @@ void SqliteSaveStore::Open()
         return SetAsideAsUnreadable(error.what());
     }
     // A game writes its records in its first frame, so an empty save beside a copy has lost them.
-    if (committed.empty() && !hasTriedLastGood && fs::exists(lastGoodFile))
+    if (committed.empty() && HasLastGood())
         SetAsideAsUnreadable("it holds no progress");
 }
 
@@ -134,6 +134,11 @@ void SqliteSaveStore::KeepAsLastGood()
     }
 }
 
+bool SqliteSaveStore::HasLastGood() const
+{
+    return !hasTriedLastGood && fs::exists(lastGoodFile);
+}
+
 void SqliteSaveStore::SetAsideAsUnreadable(const std::string& reason)
 {
     if (database)
@@ -144,7 +149,8 @@ void SqliteSaveStore::SetAsideAsUnreadable(const std::string& reason)
 
     // Copies first and a rename last: a full disk or a kill on the way leaves the save as it was.
     const std::string aside = CopyAside();
-    const bool restores = !std::exchange(hasTriedLastGood, true) && fs::exists(lastGoodFile);
+    const bool restores = HasLastGood();
+    hasTriedLastGood = true;
     const std::string draft = file + ".new";
     if (restores)
         CopyWhole(lastGoodFile, draft);

@@ -6,6 +6,8 @@
 
 #include <climits>
 
+using testing::AllOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -147,28 +149,51 @@ TEST_F(Save, DeepNestingDoesNotOverflowTheStack)
     EXPECT_THAT(saves.setAsideReason, HasSubstr("levelDataBoss"));
 }
 
-TEST_F(Save, ARowThatTheTablesLackStopsTheStartWithRecordAndId)
+/// Without a copy to fall back on, that is. Each value is the one that the start would otherwise trip over.
+TEST_F(Save, AValueThatTheGameCannotUseGivesWayToTheNearestUsableOneAndThePlayerIsTold)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"levelDataCommon", R"({"boxSaveDatas": [{"lv": 777}]})"},
-        {"levelDataCommon", R"({"boxSaveDatas": [{"weaponSaveData": {"id": 777}}]})"},
-        {"levelDataCommon", R"({"boxSaveDatas": [{"weaponSaveData": {"id": 1, "lv": 778}}]})"},
-        {"levelDataCommon", R"({"boxSaveDatas": [{"weaponSaveData": {"id": 1, "stage": -777}}]})"},
-        {"levelDataBoss", R"({"energyLv": 777})"},
-        {"levelDataBoss", R"({"weaponBuffChoose": {"1": [{"id": 777, "stage": 2}]}})"},
-        {"equipData", R"({"playerEquipDic": {"1": {"equipItemSaveData": {"id": 777}}}})"},
-        {"shopData", R"({"shopSummonSaveData": {"lv": 777}})"},
-        {"weaponMainData", R"({"dic": {"1": {"id": 1, "lv": 777}}})"},
-        {"playerData", R"({"levelProcess_Normal": {"rewards": [777]}})"},
+    Pin("lb_discreteconfig", cfg::discrete::kBox, R"({"data1": [10, 9]})");
+    std::string manyBoxes = "[{}";
+    for (int i = 1; i < 20'000; ++i)
+        manyBoxes += ",{}";
+    manyBoxes += "]";
+    struct Case {
+        const char* key;
+        std::string text;
+        const char* told;
     };
-    for (const auto& [key, text] : cases) {
-        saves.records = {{key, text}};
-        EXPECT_THAT([&] { Boot(); },
-                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(key), HasSubstr("777"))))
-            << text;
-        EXPECT_EQ(saves.records[key], text);
+    const Case cases[] = {
+        {"levelDataCommon", R"({"boxSaveDatas": [{"lv": 0}]})", "box 1 level 0, nearest usable 1"},
+        {"levelDataCommon", R"({"boxSaveDatas": [{"weaponSaveData": {"id": 0}}]})", "box 1 weapon id 0"},
+        {"levelDataCommon", R"({"boxSaveDatas": [{"weaponSaveData": {"id": 1, "lv": 778}}]})", "level 778"},
+        {"levelDataCommon", R"({"boxSaveDatas": [{"weaponSaveData": {"id": 1, "stage": -7}}]})", "stage -7"},
+        {"levelDataCommon", R"({"gold": -5, "levelId": 0})", "the gold -5, nearest usable 0"},
+        {"levelDataCommon", R"({"boxSaveDatas": )" + manyBoxes + "}",
+         "20000 boxes, of which the car holds the first 9"},
+        {"levelDataBoss", R"({"energyLv": -1})", "the energy level -1"},
+        {"levelDataBoss", R"({"weaponBuffChoose": {"1": [{"id": 777, "stage": 2}]}})",
+         "buff 777 of weapon 1"},
+        {"equipData", R"({"playerEquipDic": {"1": {"equipItemSaveData": {"id": 9999}}}})",
+         "piece in slot 1 9999"},
+        {"equipData", R"({"playerEquipDic": {"9": {}}, "equipList": [{"id": 9999}]})", "slot 9"},
+        {"shopData", R"({"shopSummonSaveData": {"lv": 0}})", "the summon level 0, nearest usable 1"},
+        {"weaponMainData", R"({"dic": {"1": {"id": 1, "lv": 777}}})", "main weapon 1 777"},
+        {"playerData", R"({"levelProcess_Normal": {"rewards": [9999]}})", "a wave reward 9999"},
+        {"tokenData", R"({"dic": {"1": {"id": 1, "num": -1}}})", "currency 1 -1, nearest usable 0"},
+    };
+    for (const Case& damaged : cases) {
+        SCOPED_TRACE(damaged.text.substr(0, 80));
+        saves.records = {{damaged.key, damaged.text}};
+        saves.told.clear();
+        EXPECT_NO_THROW(Boot());
+        EXPECT_THAT(saves.told, ElementsAre(AllOf(HasSubstr(damaged.key), HasSubstr(damaged.told))));
+        EXPECT_EQ(saves.setAsideReason, "");
+
+        const auto repaired = saves.records;
+        Boot();
+        EXPECT_EQ(saves.records, repaired);
+        EXPECT_EQ(saves.told.size(), 1u);
     }
-    EXPECT_EQ(saves.setAsideReason, "");
 }
 
 TEST_F(Save, AMalformedTableStopsTheStartWithItsPlace)
