@@ -1,5 +1,6 @@
 #include "scenarios/scenario.h"
 
+#include <filesystem>
 #include <set>
 
 using nlohmann::json;
@@ -94,6 +95,20 @@ TEST_F(SaveRecordsScenario, WithoutACopyADamagedValueGivesWayToTheNearestUsableO
     EXPECT_EQ(Record("levelDataBoss")["boxSaveDatas"],
               json::parse(R"([{"lv": 10, "weaponSaveData": null}])"));
     EXPECT_THAT(Stats().errors, ElementsAre(HasSubstr("nearest usable 10")));
+    Quit();
+    Boot();
+}
+
+TEST_F(SaveRecordsScenario, WhenTheCopyHoldsDamagedValuesTooTheLatestSaveGoesOnRepaired)
+{
+    Put("levelDataBoss", R"({"boxSaveDatas": [{"lv": 777}], "levelEnum": 1})");
+    std::filesystem::copy_file(options.dataFolder + "/save.db", options.dataFolder + "/save.last-good.db");
+    Put("levelDataCommon", R"({"gold": 5})");
+    Boot();
+    EXPECT_EQ(Record("levelDataCommon")["gold"], 5);
+    EXPECT_EQ(Record("levelDataBoss")["boxSaveDatas"][0]["lv"], 10);
+    EXPECT_THAT(Stats().errors, ElementsAre(HasSubstr("the copy from the last good start takes its place"),
+                                            HasSubstr("and so does the copy")));
     Quit();
     Boot();
 }
