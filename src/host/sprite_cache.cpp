@@ -57,9 +57,11 @@ void Recolor(Bitmap& bitmap, SpriteVariant variant, bool premultiply)
 SpriteCache::SpriteCache(SDL_Renderer* renderer, SDL_Point pageSize)
     : renderer(renderer), pageSize(pageSize), blendMode(BestBlendMode(renderer))
 {
-    if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0)
+    if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0) {
         this->pageSize = {std::min(pageSize.x, info.max_texture_width),
                           std::min(pageSize.y, info.max_texture_height)};
+        largestTexture = {info.max_texture_width, info.max_texture_height};
+    }
 }
 
 const std::vector<SpriteCache::Placement>& SpriteCache::Place(const std::vector<Quad>& quads)
@@ -102,6 +104,8 @@ void SpriteCache::Upload(Entry& entry, const Sprite& sprite, SpriteVariant varia
 {
     if (sprite.file.empty() && sprite.bitmap.rgba.empty())
         return;
+    if (!sprite.file.empty())
+        RefuseLargerThan(sprite.file, largestTexture.x - 2 * kMargin, largestTexture.y - 2 * kMargin);
     Bitmap pixels = sprite.file.empty() ? WithMargin(sprite.bitmap) : WithMargin(LoadPng(sprite.file));
     Recolor(pixels, variant, IsPremultiplied());
     if (entry.room.w != pixels.width || entry.room.h != pixels.height)

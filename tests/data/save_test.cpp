@@ -1,7 +1,6 @@
 #include "data/save/player_mgr.h"
 #include "data/save/record_store.h"
 #include "data/tables/config_controller.h"
-#include "framework/widgets/kq_tool.h"
 #include "support/saved_game.h"
 
 #include <climits>
@@ -85,12 +84,13 @@ TEST_F(Save, TheDailyCountersMoveForwardOnlyAndRollOverInARunningGame)
 TEST_F(Save, AGoldVideoClaimedAheadOfTheClockIsReadyWithinOneCooldown)
 {
     Boot();
-    const int cooldown = DesignTables().LB_DiscreteConfig[cfg::discrete::kGoldVideo].Data1.at(1);
+    const int cooldown = DesignTables().Read(cfg::discrete::kGoldVideoCooldown);
     Level().ReceiveGoldAD();
     device.now = device.now.AddSeconds(-151 * DateTime::kSecondsPerDay);
     EXPECT_FALSE(Level().IsGoldADTime());
-    EXPECT_EQ(Level().GetGoldADDtimeStr(), KqTool::TimeToString(cooldown));
-    device.now = device.now.AddSeconds(cooldown);
+    device.now = device.now.AddSeconds(cooldown - 1);
+    EXPECT_FALSE(Level().IsGoldADTime());
+    device.now = device.now.AddSeconds(1);
     EXPECT_TRUE(Level().IsGoldADTime());
 }
 
@@ -152,7 +152,7 @@ TEST_F(Save, DeepNestingDoesNotOverflowTheStack)
 /// Without a copy to fall back on, that is. Each value is the one that the start would otherwise trip over.
 TEST_F(Save, AValueThatTheGameCannotUseGivesWayToTheNearestUsableOneAndThePlayerIsTold)
 {
-    Pin("lb_discreteconfig", cfg::discrete::kBox, R"({"data1": [10, 9]})");
+    Pin("lb_discreteconfig", cfg::discrete::kMostBoxes.row, R"({"data1": [10, 9]})");
     std::string manyBoxes = "[{}";
     for (int i = 1; i < 20'000; ++i)
         manyBoxes += ",{}";

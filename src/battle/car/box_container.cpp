@@ -17,7 +17,7 @@ REGISTER_COMPONENT(BoxContainer);
 
 const cfg::DiscreteData& BoxContainer::boxDiscreteData()
 {
-    return DesignTables().LB_DiscreteConfig.Get(cfg::discrete::kBox);
+    return DesignTables().LB_DiscreteConfig.Get(cfg::discrete::kBoxPrice.row);
 }
 
 void BoxContainer::Describe(Fields& fields)
@@ -30,7 +30,7 @@ void BoxContainer::Describe(Fields& fields)
 void BoxContainer::OnInit()
 {
     const Ref<BoxScene> prefab = ResourceManager::Instance().LoadComponent<BoxScene>(boxLoadPath);
-    gObjPool_WithPopList.emplace(node, &*prefab, boxDiscreteData().Data1.at(1));
+    gObjPool_WithPopList.emplace(node, &*prefab, boxDiscreteData().Read(cfg::discrete::kMostBoxes));
 }
 
 void BoxContainer::OnRefresh()

@@ -12,6 +12,7 @@
 #include "battle/monsters/monster_base.h"
 #include "battle/monsters/monster_creater.h"
 #include "battle/weapons/projectiles/bullet_mgr.h"
+#include "battle/weapons/weapon_base.h"
 #include "data/models/game_response.h"
 #include "data/save/level_mgr.h"
 #include "data/save/player_mgr.h"
@@ -25,9 +26,9 @@ REGISTER_COMPONENT(MainGameLogic);
 
 namespace {
 
-int Constant(int row)
+int Constant(cfg::Constant<int> constant)
 {
-    return DesignTables().LB_DiscreteConfig.Get(row).Data1.at(0);
+    return DesignTables().Read(constant);
 }
 
 } // namespace
@@ -213,7 +214,7 @@ PanelMainGameLevelData::Skills MainGameLogic::ListSkills() const
     PanelMainGameLevelData::Skills skills;
     for (const Ref<BoxScene>& box : car->boxContainer->boxScenes) {
         const WeaponClassData* weapon = box->boxClassData->weaponClassData.get();
-        if (!weapon || !box->boxHurt->isAlive)
+        if (!weapon || !box->weapon || !box->weapon->HasSkill() || !box->boxHurt->isAlive)
             continue;
         const int id = weapon->id;
         const auto* row = lb_WeaponSkillConfig().GetById(lb_WeaponConfig().Get(id).SkillDataId);

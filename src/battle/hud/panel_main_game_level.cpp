@@ -74,8 +74,9 @@ void Panel_MainGame_Level::SetData(LevelEnum mode, const PanelMainGameLevelData:
         gameProgressBar->SetData(data.gameProcessBarNum, data.rewardProcessPos);
     gameProgressBar->node->SetActive(levelEnum == LevelEnum::Common);
 
-    const std::vector<float>& video = DesignTables().LB_DiscreteConfig.Get(cfg::discrete::kEnergyVideo).Data3;
-    energyGet = ToInt(data.energyRegen / video.at(0) * video.at(1));
+    const cfg::Tables& tables = DesignTables();
+    energyGet = ToInt(data.energyRegen / tables.Read(cfg::discrete::kEnergyVideoDivisor) *
+                      tables.Read(cfg::discrete::kEnergyVideoShare));
     txt_AD_BuyEnergy->SetText("+" + std::to_string(energyGet));
     btn_AD_BuyEnergy->node->SetActive(true);
 }

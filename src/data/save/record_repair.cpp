@@ -71,8 +71,8 @@ void RepairWeapon(Mender& mend, WeaponSaveData& weapon, const std::string& what)
 {
     const cfg::Tables& tables = DesignTables();
     mend.Row(weapon.id, tables.LB_WeaponConfig, what + " id");
-    const std::vector<int>& limits = tables.LB_DiscreteConfig[cfg::discrete::kWeaponStages].Data1;
-    const int levelsPerStage = limits.at(0), lastStage = limits.at(2);
+    const int levelsPerStage = tables.Read(cfg::discrete::kLevelsPerStage),
+              lastStage = tables.Read(cfg::discrete::kLastStage);
     mend.AtLeast(weapon.stage, 1, what + " stage");
     mend.AtLeast(weapon.lv, 0, what + " level");
     if (weapon.stage > lastStage)
@@ -91,7 +91,7 @@ RecordChanges Repair(const std::string& key, LevelSaveData& record)
     mend.AtLeast(record.levelId, 1, "the level");
     mend.Row(record.energyLv, tables.LB_EnergyConfig, "the energy level");
 
-    const size_t mostBoxes = std::max(tables.LB_DiscreteConfig[cfg::discrete::kBox].Data1.at(1), 0);
+    const size_t mostBoxes = std::max(tables.Read(cfg::discrete::kMostBoxes), 0);
     if (record.boxSaveDatas.size() > mostBoxes) {
         mend.changes.push_back(fmt::format("{}: {} boxes, of which the car holds the first {}", key,
                                            record.boxSaveDatas.size(), mostBoxes));
@@ -165,17 +165,17 @@ RecordChanges Repair(const std::string& key, WeaponMainSaveData& record)
 RecordChanges Repair(const std::string& key, EquipSaveData& record)
 {
     const cfg::Tables& tables = DesignTables();
-    const std::vector<int>& firstLevels = tables.LB_DiscreteConfig[cfg::discrete::kSlotLevels].Data1;
     Mender mend{key};
     for (auto slot = record.playerEquipDic.begin(); slot != record.playerEquipDic.end();) {
         const int number = static_cast<int>(slot->first);
-        if (number < 1 || number > static_cast<int>(firstLevels.size())) {
+        if (number < 1 || number > static_cast<int>(cfg::discrete::kFirstSlotLevels.size())) {
             mend.changes.push_back(fmt::format("{}: slot {}, which the car lacks", key, number));
             slot = record.playerEquipDic.erase(slot);
             continue;
         }
         PlayerEquipSaveData& worn = slot->second;
-        mend.Offset(worn.lv, tables.LB_PlayerEquipConfig, firstLevels[number - 1],
+        mend.Offset(worn.lv, tables.LB_PlayerEquipConfig,
+                    tables.Read(cfg::discrete::kFirstSlotLevels[number - 1]),
                     fmt::format("the level of slot {}", number));
         mend.Row(worn.equipItemSaveData.id, tables.LB_EquipConfig,
                  fmt::format("the piece in slot {}", number),

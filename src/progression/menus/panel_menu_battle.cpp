@@ -37,12 +37,12 @@ constexpr float kFlightSeconds = 1;
 
 int BoxPrice()
 {
-    return BoxContainer::boxDiscreteData().Data1.at(0);
+    return BoxContainer::boxDiscreteData().Read(cfg::discrete::kBoxPrice);
 }
 
 int MostBoxes()
 {
-    return BoxContainer::boxDiscreteData().Data1.at(1);
+    return BoxContainer::boxDiscreteData().Read(cfg::discrete::kMostBoxes);
 }
 
 } // namespace
@@ -141,7 +141,7 @@ void Panel_MenuBattle::RefreshGold()
         gray->SetUseGray(!level.IsUseGold(BoxPrice()));
 
     const cfg::EnergyData& energy = *level.GetEnergyData();
-    UpEnergyInfoTxt->SetText(FloatText(energy.Recover) + "/s");
+    UpEnergyInfoTxt->SetText(LocalizationMgr::Format("energy_per_second", FloatText(energy.Recover)));
     UpEnergyTxt->SetText(level.IsMaxEnergy() ? "Max" : KqTool::NumToStringK(energy.UpDatas));
     for (KqGray* gray : {UpEnergyBtn, EnergyGoldImg})
         gray->SetUseGray(level.IsMaxEnergy() || !level.IsUseGold(energy.UpDatas));

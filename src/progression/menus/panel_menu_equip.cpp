@@ -11,6 +11,7 @@
 #include "progression/managers/reward_mgr.h"
 #include "progression/menus/button_look.h"
 #include "progression/menus/equip_cells.h"
+#include "progression/menus/panel_resolve_confirm.h"
 
 #include <algorithm>
 
@@ -69,7 +70,11 @@ void Panel_MenuEquip::OnClickCollider(Node& button)
     } else if (button.name == "EquipBestBtn") {
         EquipMgr::Instance().ReplaceAll();
     } else if (button.name == "ResolveBtn") {
-        EquipMgr::Instance().Resolve();
+        // A single tap would also take a piece marked better than the one worn: that needs a yes.
+        if (EquipMgr::Instance().IsReplaceEquip())
+            UIManager::Instance().ShowWindow<Panel_ResolveConfirm>();
+        else
+            EquipMgr::Instance().Resolve();
     }
 }
 
