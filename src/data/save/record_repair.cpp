@@ -2,6 +2,7 @@
 
 #include "data/tables/table_config_ctr.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fmt/core.h>
 #include <limits>
