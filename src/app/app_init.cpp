@@ -59,11 +59,23 @@ void LogTime(std::string_view label)
     AppInit::DebugInfo(fmt::format("{}{}", label, FloatText(static_cast<float>(Time::RealNow()))));
 }
 
-void PlayMenuSounds()
+void PlayAmbience()
 {
-    const cfg::LB_GeneralAudioConfig& audio = DesignTables().LB_GeneralAudioConfig;
-    SoundManager::Instance().PlaySound2D(audio.SoundBackground(), 1, true);
-    SoundManager::Instance().PlayBGM(audio.BGMPanelMain(), 1);
+    SoundManager::Instance().PlaySound2D(DesignTables().LB_GeneralAudioConfig.SoundBackground(), 1, true);
+}
+
+void ResumeAmbience(bool isOn)
+{
+    if (isOn)
+        PlayAmbience();
+}
+
+void PlayMenuSounds(const Object* owner)
+{
+    PlayAmbience();
+    // Switching effects off stops every effect; the ambience alone has nobody to start it again.
+    SoundManager::Instance().onSoundEnableChanged.Add({owner, ResumeAmbience});
+    SoundManager::Instance().PlayBGM(DesignTables().LB_GeneralAudioConfig.BGMPanelMain(), 1);
 }
 
 } // namespace
@@ -140,7 +152,7 @@ Task<> AppInit::StartUp()
     WelcomeHelper::Show(Menu::Battle);
     co_await NextFrame();
 
-    PlayMenuSounds();
+    PlayMenuSounds(this);
     loading.value = 1;
     while (!loading.LoadingOver)
         co_await NextFrame();

@@ -1,3 +1,5 @@
+#include "data/tables/table_config_ctr.h"
+#include "framework/sound/sound_manager.h"
 #include "progression/managers/reward_mgr.h"
 #include "progression/managers/token_mgr.h"
 #include "progression/menus/panel_reward.h"
@@ -100,6 +102,27 @@ TEST_F(MainMenu, TheSwitchesWorkApartAndAreKept)
     Tap("SetBtn");
     EXPECT_NEAR(knobOffset("Music"), -60, 0.1);
     EXPECT_NEAR(knobOffset("Sound"), 60, 0.1);
+}
+
+TEST_F(MainMenu, TheAmbienceComesBackWithTheSound)
+{
+    const auto isAmbiencePlaying = [] {
+        return SoundManager::Instance().IsSoundPlaying(
+            DesignTables().LB_GeneralAudioConfig.SoundBackground());
+    };
+    Boot();
+    EXPECT_TRUE(isAmbiencePlaying());
+    Tap("SetBtn");
+    for (const bool isOn : {false, true, false}) {
+        Tap("SoundBtn");
+        EXPECT_EQ(isAmbiencePlaying(), isOn);
+    }
+
+    Relaunch();
+    EXPECT_FALSE(isAmbiencePlaying()) << "sound is off";
+    Tap("SetBtn");
+    Tap("SoundBtn");
+    EXPECT_TRUE(isAmbiencePlaying());
 }
 
 struct RewardPopup : Scenario {

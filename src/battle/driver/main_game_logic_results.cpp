@@ -15,6 +15,7 @@
 #include "battle/weapons/projectiles/bullet_mgr.h"
 #include "data/save/level_mgr.h"
 #include "data/save/player_mgr.h"
+#include "framework/sound/menu_cue.h"
 #include "progression/managers/token_mgr.h"
 #include "progression/menus/panel_menu_battle.h"
 #include "progression/menus/panel_menu_boss.h"
@@ -49,6 +50,7 @@ void MainGameLogic::GameWin()
     levelClassData->NextLevel();
     EndRun();
     (*onGameWin)();
+    MenuCue::Play(MenuCue::Win);
 
     if (!IsBossMode())
         Panel_GameWinHelper::Show(gold, {this, &MainGameLogic::ReturnFromWin});
@@ -80,6 +82,7 @@ void MainGameLogic::GameOver()
 Task<> MainGameLogic::FailWait()
 {
     co_await Seconds(kFailWaitSeconds);
+    MenuCue::Play(MenuCue::Lose);
     Panel_GameFailHelper::Show(gold, nowProcess != 0, {this, &MainGameLogic::ReturnFromFail});
 }
 

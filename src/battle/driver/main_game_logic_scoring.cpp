@@ -41,11 +41,11 @@ void MainGameLogic::OnOneMonsterHit(Vector2 pos, const Damage& damage)
 {
     if (!isGameRuning)
         return;
-    PanelMainGameLevelHelper::ShowDamageText(pos + kAboveHit, damage, *mainCamera());
+    PanelMainGameLevelHelper::ShowDamageText(pos, damage, *mainCamera());
     if (!IsBossMode())
         return;
 
-    AddGold(goldGetPerBossHit, pos + kAboveHit);
+    AddGold(goldGetPerBossHit, pos);
     BossDamage = SaturatingAdd(BossDamage, damage.damage);
     PopupHelper::SetBossValue(damage);
 }

@@ -36,7 +36,7 @@ void MonsterBase::Init()
         part->SetData(this);
         monsterHurtParts.emplace_back(part);
     }
-    buffHandler->InitSet(this, buffTransParent, &BuffManager::Instance());
+    buffHandler->InitSet(this, buffTransParent.Get(), &BuffManager::Instance());
     OnInit();
 }
 
@@ -71,7 +71,7 @@ void MonsterBase::ResetData()
 
 void MonsterBase::SetSolid(bool solid)
 {
-    for (MonsterHurtPart* part : monsterHurtParts)
+    for (const Ref<MonsterHurtPart>& part : monsterHurtParts)
         solid ? part->SetEnable() : part->SetDisable();
     m_body->SetEnabled(solid);
 }
@@ -138,7 +138,7 @@ void MonsterBase::SetLayer(LayerMask layerMask)
 void MonsterBase::OnSetLayer(int layerMask)
 {
     m_body->node->SetLayer(layerMask);
-    for (MonsterHurtPart* part : monsterHurtParts)
+    for (const Ref<MonsterHurtPart>& part : monsterHurtParts)
         part->node->SetLayer(layerMask);
 }
 
@@ -205,4 +205,11 @@ void MonsterBase::Strike(IHurt* target)
     Damage& damage = Damage::GetTempDamage();
     damage.SetValue(attack, 0, nullptr);
     target->Hurt(damage);
+}
+
+Vector2 MonsterBase::OverheadPoint() const
+{
+    constexpr float kAboveBar = 0.4f;
+    const Node& bar = *gTransBar->node;
+    return {node->Position().x, bar.Position().y + kAboveBar * bar.LocalScale().y};
 }

@@ -24,6 +24,7 @@ public:
     Signal<Vector2> onOneWaveStrongholdDead;
     Signal<Vector2, const Damage&> onOneWaveStrongholdHit;
     Signal<Vector2> onOneMonsterDead;
+    /// Over the monster's head.
     Signal<Vector2, const Damage&> onOneMonsterHit;
 
     /// From 1.
@@ -43,7 +44,7 @@ public:
     int GetWaveNumCount() const;
     /// How far the rider has come towards the present stronghold. It stands still while he is dead.
     float GetNowWaveStrongholdCompletedRatio();
-    MonsterBase* TryGetNowBoss() const { return nowBoss; }
+    MonsterBase* TryGetNowBoss() const { return nowBoss.Get(); }
 
     void Describe(Fields& fields) override;
 

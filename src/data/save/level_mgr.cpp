@@ -90,12 +90,12 @@ Node* LevelMgr::GetSence(int id, bool)
         return nullptr;
     }
     senceAssets = Instantiate(original);
-    return senceAssets;
+    return senceAssets.Get();
 }
 
 void LevelMgr::ReleaseNowSence()
 {
-    Destroy(senceAssets);
+    Destroy(senceAssets.Get());
     senceAssets = nullptr;
 }
 

@@ -99,7 +99,7 @@ std::optional<JsonDocument> Resources::Document(std::string_view path)
 Node* Resources::Template(std::string_view path)
 {
     if (const auto found = store->templates.find(path); found != store->templates.end() && found->second)
-        return found->second;
+        return found->second.Get();
     const auto document = Document(path);
     if (!document)
         return nullptr;

@@ -8,6 +8,9 @@
 #include "framework/widgets/kq_tool.h"
 #include "progression/managers/reward_mgr.h"
 
+#include <algorithm>
+#include <array>
+
 REGISTER_COMPONENT(CommonItemUI);
 
 CommonItemUI* CommonItemUI::Pop(Node* parent)
@@ -34,6 +37,7 @@ void CommonItemUI::Describe(Fields& fields)
     fields.Child("TokenObj", TokenObj);
     fields.Child("TokenIcon", TokenIcon);
     fields.Child("TokenNum", TokenNum);
+    fields.Child("NameTxt", NameTxt);
 }
 
 void CommonItemUI::SetData(const cfg::LB_ItemType& amount, bool numStore)
@@ -45,17 +49,21 @@ void CommonItemUI::SetData(const ItemStruct& item, bool)
 {
     ShowOnly(nullptr);
     if (item.itemType == cfg::ItemType::Token) {
-        ShowOnly(TokenObj);
+        ShowOnly(TokenObj.Get());
         TokenIcon->sprite = item.icon;
         TokenNum->SetText(KqTool::NumToStringK(item.num));
     } else if (item.itemType == cfg::ItemType::Item) {
         SetMaterial(item);
     } else if (item.itemType == cfg::ItemType::Equip) {
-        ShowOnly(EquipObj);
+        ShowOnly(EquipObj.Get());
         EquipBg->sprite = item.equipRewardBg;
         EquipIcon->sprite = item.icon;
         EquipIcon->SetNativeSize();
     }
+    const bool isShown = std::ranges::any_of(std::array{EquipObj, EquipUpObj, WeaponUpObj, TokenObj},
+                                             [](const Ref<Node>& group) { return group->IsActive(); });
+    NameTxt->node->SetActive(isShown);
+    NameTxt->SetText(item.name);
 }
 
 void CommonItemUI::SetMaterial(const ItemStruct& item)
@@ -68,15 +76,15 @@ void CommonItemUI::SetMaterial(const ItemStruct& item)
     };
     const cfg::ItemUpType use = DesignTables().LB_ItemConfig[item.id].ItemType;
     if (use == cfg::ItemUpType::WeaponUp) {
-        fill(WeaponUpObj, *WeaponUpIcon, *WeaponUpNum);
+        fill(WeaponUpObj.Get(), *WeaponUpIcon, *WeaponUpNum);
         WeaponUpBg->sprite = item.bg;
     } else if (use == cfg::ItemUpType::EquipUp) {
-        fill(EquipUpObj, *EquipUpIcon, *EquipUpNum);
+        fill(EquipUpObj.Get(), *EquipUpIcon, *EquipUpNum);
     }
 }
 
 void CommonItemUI::ShowOnly(const Node* group)
 {
-    for (Node* each : {EquipObj, EquipUpObj, WeaponUpObj, TokenObj})
+    for (const Ref<Node>& each : {EquipObj, EquipUpObj, WeaponUpObj, TokenObj})
         each->SetActive(each == group);
 }

@@ -58,6 +58,7 @@ void GameMainWindowMenuItem::Describe(Fields& fields)
     fields.Child("unSelectingIcon", unSelectingIcon);
     fields.Child("mainIcon", mainIcon, "DisableIcon");
     fields.Child("BtnTxt", BtnTxt);
+    fields.Child("lockMark", lockMark, "LockMark");
     fields.Own("btn", btn);
 }
 
@@ -103,11 +104,11 @@ void GameMainWindowMenuItem::Animate(int menuindex)
 
     const float x = TargetX(menuindex);
     if (std::abs(x - contentRect->AnchoredPosition().x) > 1e-4f)
-        Tween::AnchoredMove(contentRect, {x, initPos.y}, animTimer);
+        Tween::AnchoredMove(contentRect.Get(), {x, initPos.y}, animTimer);
 
     const bool isSelected = index == menuindex;
     unSelectingIcon->sprite = UIHelper::GetSprite("Main", isSelected ? "ui_ty_xuanzelan1" : "Alpha");
-    Tween::SizeDelta(contentRect, isSelected ? maxSizeDelta : minSizeDelta, animTimer);
+    Tween::SizeDelta(contentRect.Get(), isSelected ? maxSizeDelta : minSizeDelta, animTimer);
     TweenLocalY(icon, isSelected ? kSelectedIconY : initIconPos.y, animTimer);
     for (Node* part : {icon, BtnTxt->node})
         Tween::Scale(part, isSelected ? kSelectedScale : 1.f, animTimer);
@@ -135,4 +136,5 @@ void GameMainWindowMenuItem::SetUnlock()
     for (KqGray* gray : node->GetAllInTree<KqGray>())
         gray->SetUseGray(isLocked);
     btn->interactable = !isLocked;
+    lockMark->SetActive(isLocked);
 }

@@ -20,6 +20,7 @@
 #include "engine/ui/text.h"
 #include "framework/core/event_dispatcher.h"
 #include "framework/core/quellan_debug.h"
+#include "framework/sound/menu_cue.h"
 #include "framework/widgets/item_flight_ani_manager.h"
 #include "framework/widgets/kq_gray.h"
 #include "framework/widgets/kq_tool.h"
@@ -124,7 +125,7 @@ void Panel_MenuBattle::InitBox()
     levelEnumInt = static_cast<int>(levelEnum);
     boxContainer->Clear();
     for (const std::shared_ptr<BoxClassData>& box : levelClassData->GetBoxClassDatas())
-        boxContainer->CreateBox(box, BoxBubbleParent);
+        boxContainer->CreateBox(box, BoxBubbleParent.Get());
 }
 
 void Panel_MenuBattle::RefreshGold()
@@ -137,13 +138,13 @@ void Panel_MenuBattle::RefreshGold()
 
     BuyBoxGroup->SetActive(std::ssize(boxContainer->boxScenes) < MostBoxes());
     BuyBoxTxt->SetText(KqTool::NumToStringK(BoxPrice()));
-    for (KqGray* gray : {BuyBoxBtn, BuyBoxImg})
+    for (const Ref<KqGray>& gray : {BuyBoxBtn, BuyBoxImg})
         gray->SetUseGray(!level.IsUseGold(BoxPrice()));
 
     const cfg::EnergyData& energy = *level.GetEnergyData();
     UpEnergyInfoTxt->SetText(LocalizationMgr::Format("energy_per_second", FloatText(energy.Recover)));
     UpEnergyTxt->SetText(level.IsMaxEnergy() ? "Max" : KqTool::NumToStringK(energy.UpDatas));
-    for (KqGray* gray : {UpEnergyBtn, EnergyGoldImg})
+    for (const Ref<KqGray>& gray : {UpEnergyBtn, EnergyGoldImg})
         gray->SetUseGray(level.IsMaxEnergy() || !level.IsUseGold(energy.UpDatas));
 }
 
@@ -161,7 +162,7 @@ void Panel_MenuBattle::FlyGold()
 {
     UIManager::Instance().uiEventSystem()->SetEnabled(false);
     ItemFlightAniManager::Instance().DoFlightAni(kFlyingCoins, kFlightSeconds, GoldCenter->Position(),
-                                                 GoldImg->Position(), GoldCenter, nullptr,
+                                                 GoldImg->Position(), GoldCenter.Get(), nullptr,
                                                  {this, &Panel_MenuBattle::BankGold});
 }
 
@@ -179,9 +180,10 @@ void Panel_MenuBattle::OnClickCollider(Node& button)
         StartRun();
     else if (button.name == "BuyBoxBtn")
         BuyBox();
-    else if (button.name == "UpEnergyBtn")
+    else if (button.name == "UpEnergyBtn") {
         levelClassData->UpEnergy();
-    else if (button.name == "GoldADBtn")
+        MenuCue::Play(MenuCue::Upgrade);
+    } else if (button.name == "GoldADBtn")
         RewardedVideo::Offer({this, &Panel_MenuBattle::ReceiveGoldAD});
     else if (button.name == "ReturnBtn")
         ReturnToBossTab();
@@ -202,8 +204,9 @@ void Panel_MenuBattle::BuyBox()
 {
     if (!levelClassData->IsUseGold(BoxPrice()))
         return;
-    boxContainer->CreateBox(levelClassData->CreateBox(), BoxBubbleParent);
+    boxContainer->CreateBox(levelClassData->CreateBox(), BoxBubbleParent.Get());
     levelClassData->SetGold(-BoxPrice());
+    MenuCue::Play(MenuCue::Buy);
 }
 
 void Panel_MenuBattle::ReceiveGoldAD()

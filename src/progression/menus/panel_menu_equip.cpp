@@ -120,8 +120,9 @@ void Panel_MenuEquip::SortBag() const
 void Panel_MenuEquip::SetCellCount(std::size_t count)
 {
     while (itemUIList.size() < count)
-        itemUIList.emplace_back(
-            ObjPoolManager::Instance().TakeOut(EquipItemUI::kPath, ScrollEquipParent)->Get<EquipItemUI>());
+        itemUIList.emplace_back(ObjPoolManager::Instance()
+                                    .TakeOut(EquipItemUI::kPath, ScrollEquipParent.Get())
+                                    ->Get<EquipItemUI>());
     for (; itemUIList.size() > count; itemUIList.pop_back())
         PoolHelper::Push(itemUIList.back()->node);
 }

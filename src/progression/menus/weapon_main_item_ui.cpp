@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/sound/menu_cue.h"
 #include "framework/widgets/kq_gray.h"
 #include "framework/widgets/ui_helper.h"
 #include "progression/managers/weapon_mgr.h"
@@ -51,7 +52,7 @@ void WeaponMainItemUI::SetItemData(const WeaponMainClassData* weapon)
         UpBtn->onClick.Add({this, &WeaponMainItemUI::Upgrade});
     weaponMainClass = weapon;
     if (!weapon)
-        return ShowOnly(Null);
+        return ShowOnly(Null.Get());
     ShowIdentity();
     if (!weapon->IsUnlock())
         ShowLocked();
@@ -79,7 +80,7 @@ void WeaponMainItemUI::ShowLocked()
 {
     LockInfoTxt->SetText(
         LocalizationMgr::Format("Level {0} unlocked", weaponMainClass->weaponData->LvUnlock));
-    ShowOnly(Lock);
+    ShowOnly(Lock.Get());
 }
 
 void WeaponMainItemUI::ShowUpgradable()
@@ -93,18 +94,20 @@ void WeaponMainItemUI::ShowUpgradable()
     WeaponBgUp->sprite = WeaponSprite("weaponbgup_", weapon);
     WeaponUp->SetNativeSprite(WeaponSprite("weaponup_", weapon));
     UpBtn->node->Get<KqGray>()->SetUseGray(!weapon.IsUp());
-    ShowOnly(UnLock);
+    ShowOnly(UnLock.Get());
 }
 
 void WeaponMainItemUI::ShowTopLevel()
 {
     MaxLevelTxt->SetText(fmt::format("Lv.{}", weaponMainClass->GetLv()));
     MaxAttackTxt->SetText(std::to_string(weaponMainClass->GetCurAttack()));
-    ShowOnly(MaxUnLock);
+    ShowOnly(MaxUnLock.Get());
 }
 
 void WeaponMainItemUI::Upgrade()
 {
-    if (weaponMainClass)
-        WeaponMgr::Instance().UpWeapon(weaponMainClass->GetId());
+    if (!weaponMainClass)
+        return;
+    WeaponMgr::Instance().UpWeapon(weaponMainClass->GetId());
+    MenuCue::Play(MenuCue::Upgrade);
 }
