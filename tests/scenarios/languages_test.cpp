@@ -19,6 +19,7 @@
 #include "progression/menus/panel_weapon_skill_select.h"
 #include "progression/menus/skill_cells.h"
 #include "scenarios/menu_scenario.h"
+#include "support/shipped_tables.h"
 
 #include <set>
 
@@ -47,6 +48,12 @@ protected:
         Put("playerData", R"({"levelProcess_Boss": {"damage": 888888}})");
         Put("tokenData", Seeded::Holdings({{kCrowns, kFortune}, {kGems, kFortune}}));
         Put("equipData", Seeded::MixedBag(32));
+        // The gold video's rest never exceeds its cooldown: one of days lets it take each of its forms.
+        nlohmann::json constants = ShippedTable("lb_discreteconfig");
+        for (nlohmann::json& row : constants)
+            if (row["id"] == cfg::discrete::kGoldVideoCooldown.row)
+                row["data1"][cfg::discrete::kGoldVideoCooldown.index] = 3 * DateTime::kSecondsPerDay;
+        AddResource("Config/output_json/lb_discreteconfig.json", constants.dump());
         Boot();
         for (const cfg::ItemData& item : DesignTables().LB_ItemConfig.DataList())
             RewardMgr::Instance().Add(static_cast<int>(cfg::ItemType::Item), item.Id, 88'888);
