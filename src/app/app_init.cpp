@@ -29,7 +29,9 @@
 #include "framework/sound/sound_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "framework/widgets/item_flight_ani_manager.h"
+#include "progression/managers/start_managers.h"
 #include "progression/managers/weapon_mgr.h"
+#include "progression/menus/menu_follower.h"
 #include "progression/menus/panel_welcome.h"
 #include "services/ads/quellan_ad_mgr.h"
 #include "services/analytics/fire_base_sdk_manager.h"
@@ -123,6 +125,7 @@ Task<> AppInit::StartUp()
     LogTime("0--AppIni:");
 
     *GlobalDataManager::startSaveManager = [] { SetUp<DataSaveMgr>(); };
+    *DataSaveMgr::startManagers = StartManagers;
     SetUp<ResourceManager, TableConfigCtr, RedMgr, ConfigController, GlobalDataManager, SoundManager>();
     co_await ExcelDataMgr::Instance().InitData();
     loading.value = 0.1f;
@@ -149,6 +152,7 @@ Task<> AppInit::StartUp()
     loading.value = 0.8f;
 
     mainGameLogic->Init();
+    MenuFollower::Follow();
     WelcomeHelper::Show(Menu::Battle);
     co_await NextFrame();
 

@@ -166,8 +166,8 @@ TEST_F(RewardPopup, AListThatComesWhileItIsOpenIsGrantedOnceAndShownInItsTurn)
     const int before = std::stoi(Text("Gems/Amount"));
     std::vector<int> closed;
     for (const int gems : {5, 20})
-        RewardHelper::ShowEquipUp({Reward(ItemType::Token, TokenMgr::kGems, gems)},
-                                  [&closed, gems] { closed.push_back(gems); });
+        RewardMgr::Instance().Present({Reward(ItemType::Token, TokenMgr::kGems, gems)},
+                                      [&closed, gems] { closed.push_back(gems); });
     Step(30);
     EXPECT_EQ(Text("Gems/Amount"), std::to_string(before + 25));
     EXPECT_EQ(Text("Panel_Reward/TokenNum"), "5");
@@ -186,7 +186,7 @@ TEST_F(RewardPopup, AQuitWhileAListWaitsLosesNothing)
     Boot();
     const int before = std::stoi(Text("Gems/Amount"));
     for (const int gems : {5, 20})
-        RewardHelper::ShowEquipUp({Reward(ItemType::Token, TokenMgr::kGems, gems)}, nullptr);
+        RewardMgr::Instance().Present({Reward(ItemType::Token, TokenMgr::kGems, gems)});
     Step(2);
     Relaunch();
     EXPECT_EQ(Text("Gems/Amount"), std::to_string(before + 25));

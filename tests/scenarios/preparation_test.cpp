@@ -164,7 +164,7 @@ TEST_F(Preparation, ALostRunsGoldIsBankedOnceAndWithInputOff)
     ASSERT_GT(earned, 0);
 
     Tap("Panel_GameFail/btn_Close");
-    EXPECT_EQ(Gold(), 0);
+    EXPECT_EQ(Gold(), earned);
     Tap("StartBtn");
     EXPECT_TRUE(Shows("Panel_MenuBattle"));
     Step(120);

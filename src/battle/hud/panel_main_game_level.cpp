@@ -70,14 +70,13 @@ void Panel_MainGame_Level::OnAfterShow(const UIWindowContextData&)
 
 void Panel_MainGame_Level::SetData(LevelEnum mode, const PanelMainGameLevelData::LevelData& data)
 {
-    levelEnum = mode;
     energyLoader->SetData(data.singleLevelSkillDatas);
     const SingleLevelData_Grenade& grenade = data.singleLevelData_Grenade;
     grenadeLoader->SetData(grenade.sprite, grenade.callback, grenade.energyNeed);
 
-    if (levelEnum == LevelEnum::Common)
+    if (mode == LevelEnum::Common)
         gameProgressBar->SetData(data.gameProcessBarNum, data.rewardProcessPos);
-    gameProgressBar->node->SetActive(levelEnum == LevelEnum::Common);
+    gameProgressBar->node->SetActive(mode == LevelEnum::Common);
 
     const cfg::Tables& tables = DesignTables();
     energyGet = ToInt(data.energyRegen / tables.Read(cfg::discrete::kEnergyVideoDivisor) *

@@ -74,7 +74,6 @@ private:
     int energyGet = 0;
     int runNumber = 0;
     const AnimationCurConfig* animationCurConfig = nullptr;
-    LevelEnum levelEnum = LevelEnum::Common;
 };
 
 /// Feeds the HUD, if it has been made.

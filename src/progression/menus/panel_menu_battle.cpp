@@ -28,6 +28,7 @@
 #include "framework/widgets/rewarded_video.h"
 #include "framework/widgets/ui_helper.h"
 #include "progression/menus/panel_menu_boss.h"
+#include "progression/menus/panel_weapon_skill_select.h"
 #include "progression/menus/panel_welcome.h"
 
 REGISTER_COMPONENT(Panel_MenuBattle);
@@ -104,7 +105,7 @@ void Panel_MenuBattle::OnAfterShow(const UIWindowContextData& data)
     if (*MenuBattleHelper::gold > 0)
         FlyGold();
     else
-        PlayerMgr::Instance().ShowLevelReward();
+        ShowWhatIsDue();
 }
 
 void Panel_MenuBattle::OnAfterHide(const UIWindowContextData&)
@@ -166,15 +167,28 @@ void Panel_MenuBattle::FlyGold()
     UIManager::Instance().uiEventSystem()->SetEnabled(false);
     ItemFlightAniManager::Instance().DoFlightAni(kFlyingCoins, kFlightSeconds, GoldCenter->Position(),
                                                  GoldImg->Position(), GoldCenter.Get(), nullptr,
-                                                 {this, &Panel_MenuBattle::BankGold});
+                                                 {this, &Panel_MenuBattle::LandGold});
 }
 
-void Panel_MenuBattle::BankGold()
+void Panel_MenuBattle::LandGold()
 {
     UIManager::Instance().uiEventSystem()->SetEnabled(true);
-    levelClassData->SetGoldAD(std::exchange(*MenuBattleHelper::gold, 0));
-    GoldADTimerAction();
+    *MenuBattleHelper::gold = 0;
+    ShowWhatIsDue();
+}
+
+/// The wave rewards of the last run, and a buff whose stage-up was paid for but never chosen: one that the
+/// game was closed on is offered again until it is chosen.
+void Panel_MenuBattle::ShowWhatIsDue()
+{
     PlayerMgr::Instance().ShowLevelReward();
+    for (const std::shared_ptr<BoxClassData>& box : levelClassData->GetBoxClassDatas()) {
+        if (!box->weaponClassData || !levelClassData->IsBuffChoiceOpen(*box->weaponClassData))
+            continue;
+        WeaponSkillSelectHelper::Show(box->weaponClassData);
+        if (WeaponSkillSelectHelper::IsShown())
+            return;
+    }
 }
 
 void Panel_MenuBattle::OnClickCollider(Node& button)

@@ -103,6 +103,7 @@ void WeaponUpItemUI::WeaponStageBtn()
     MenuCue::Play(MenuCue::Upgrade);
     if (hasItsBuff)
         return;
+    // The placeholder marks the choice as open: the preparation screen offers it until it is made.
     weaponClassData->levelClassData->SetWeaponBuff(*weaponClassData, WeaponBuffSaveData::kNotChosen);
     WeaponSkillSelectHelper::Show(weaponClassData);
 }
