@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kLongestSide = 8192;
 
-#define LANGUAGE_TAG(folder, column, tag, ...) {"c_" #folder, tag},
+#define LANGUAGE_TAG(folder, column, mark, tag, ...) {"c_" #folder, tag},
 constexpr std::pair<std::string_view, const char*> kLanguageTags[] = {FOR_EACH_LANGUAGE(LANGUAGE_TAG)};
 #undef LANGUAGE_TAG
 

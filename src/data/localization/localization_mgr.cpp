@@ -38,7 +38,8 @@ LanguageName LanguageOfTag(std::string tag)
             if (start.size() > longest && tag.starts_with(start))
                 std::tie(chosen, longest) = std::pair(language, start.size());
     };
-#define LANGUAGE_TAGS(folder, column, playtestTag, ...) consider(LanguageName::c_##folder, {__VA_ARGS__});
+#define LANGUAGE_TAGS(folder, column, mark, playtestTag, ...)                                                \
+    consider(LanguageName::c_##folder, {__VA_ARGS__});
     FOR_EACH_LANGUAGE(LANGUAGE_TAGS)
 #undef LANGUAGE_TAGS
     return chosen;
