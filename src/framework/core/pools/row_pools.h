@@ -22,14 +22,13 @@ template<HasTemplate Row>
 void ReportMissingTemplate(const Row& row, std::string_view file)
 {
     const RowTemplate<Row>& declared = Row::Template;
-    const std::string& name = row.*declared.name;
-    const std::string said =
-        declared.complaint.empty() ? "" : fmt::format("{}{}: ", declared.complaint, name);
+    const std::string said = fmt::format("{}{}", declared.complaint, row.*declared.name);
     if (declared.need == TemplateNeed::Required)
-        QuellanDebug::LogErrorFormat("{}{}, row {}: the template {} is missing or unfit", said, file, row.Id,
+        QuellanDebug::LogErrorFormat("{}{}, row {}: the template {} is missing or unfit",
+                                     declared.complaint.empty() ? "" : said + ": ", file, row.Id,
                                      declared.Path(row));
-    else if (!said.empty())
-        QuellanDebug::LogWarning(said.substr(0, said.size() - 2));
+    else if (!declared.complaint.empty())
+        QuellanDebug::LogWarning(said);
 }
 
 /// The root of a row's template, loaded now; null, and reported, when there is none.
