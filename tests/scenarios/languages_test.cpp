@@ -20,7 +20,9 @@
 #include "progression/menus/panel_weapon_skill_select.h"
 #include "progression/menus/skill_cells.h"
 #include "scenarios/menu_scenario.h"
+#include "support/shipped_tables.h"
 
+#include <algorithm>
 #include <set>
 
 // Tours every window in every language, with the real fonts and a late save. A missing key or glyph is
@@ -48,6 +50,12 @@ protected:
         Put("playerData", R"({"levelProcess_Boss": {"damage": 888888}})");
         Put("tokenData", Seeded::Holdings({{kCrowns, kFortune}, {kGems, kFortune}}));
         Put("equipData", Seeded::MixedBag(32));
+        // The gold video's rest never exceeds its cooldown: one of days lets it take each of its forms.
+        nlohmann::json constants = ShippedTable("lb_discreteconfig");
+        for (nlohmann::json& row : constants)
+            if (row["id"] == cfg::discrete::kGoldVideoCooldown.row)
+                row["data1"][cfg::discrete::kGoldVideoCooldown.index] = 3 * DateTime::kSecondsPerDay;
+        AddResource("Config/output_json/lb_discreteconfig.json", constants.dump());
         Boot();
         for (const cfg::ItemData& item : DesignTables().LB_ItemConfig.DataList())
             RewardMgr::Instance().Add(static_cast<int>(cfg::ItemType::Item), item.Id, 88'888);
@@ -234,6 +242,26 @@ protected:
         Panel_GameFailHelper::Hide();
         Panel_GameWinHelper::Show(kFortune, nullptr);
         Look();
+        ExpectParagraphsApart("Panel_GameWin/Hint", "Panel_GameWin/NextTxt");
+    }
+
+    /// Two paragraphs read as two when half a line of the upper one's size lies between their lines as set.
+    static void ExpectParagraphsApart(const std::string& upper, const std::string& lower)
+    {
+        struct Set {
+            float top, bottom, fontSize;
+        };
+        const auto set = [](const std::string& path) {
+            const Node& node = *Selector(path).Matches().at(0);
+            const auto& text = *node.Get<::Text>();
+            const Rect area = *SeenObject(node).rect;
+            const float scale = area.Height() / text.GetRect()->Size().y;
+            const float height = std::min(text.PreferredLength(Axis::Vertical) * scale, area.Height());
+            return Set{area.Center().y + height / 2, area.Center().y - height / 2,
+                       text.FittedFontSize() * scale};
+        };
+        const Set above = set(upper), below = set(lower);
+        EXPECT_GE(above.bottom - below.top, above.fontSize / 2) << upper << " and " << lower;
     }
 
     /// The longest stretch of a text between its {0}, {1}...
@@ -294,18 +322,21 @@ TEST_P(LanguageTour, EveryTextIsShownAndFits)
 }
 
 struct MenuWords : MenuScenario {
-    /// The boss's title, the version, the energy's pace and the gold video's rest.
+    /// The energy's pace, the gold video's rest, a box's level, the version, the summon level and the boss's
+    /// title.
     std::vector<std::string> Read(const char* language)
     {
         options.language = language;
-        Put("levelDataCommon", R"({"levelId": 2})");
+        Put("levelDataCommon", R"({"levelId": 2, "boxSaveDatas": [{"lv": 3}]})");
         Boot();
         LevelMgr::Instance().GetLevelClassData(LevelEnum::Common).goldADTime = Platform::Get().device->Now();
         Step(70);
-        std::vector<std::string> words = {Text("UpEnergyInfoTxt"), Text("GoldADTimeTxt")};
+        std::vector<std::string> words = {Text("UpEnergyInfoTxt"), Text("GoldADTimeTxt"), Text("BoxLvTxt")};
         Tap("SetBtn");
         words.push_back(Text("Version_Txt"));
         Tap("btn_Hide");
+        OpenTab("Shop");
+        words.push_back(Text("Summon/Lv_Txt"));
         OpenTab("Boss");
         words.push_back(Text("BossTitle_Txt"));
         Quit();
@@ -322,6 +353,16 @@ TEST_F(MenuWords, NoneIsLeftInEnglish)
         for (size_t i = 0; i < words.size(); ++i)
             EXPECT_NE(words[i], english[i]) << language;
     }
+}
+
+TEST_F(MenuWords, TheEnergysPaceTakesTheDecimalMarkOfTheLanguage)
+{
+    const std::string english = Read("en").at(0);
+    ASSERT_NE(english.find('.'), english.npos);
+    std::string comma = english;
+    std::ranges::replace(comma, '.', ',');
+    EXPECT_EQ(Read("de").at(0), comma);
+    EXPECT_EQ(Read("ja").at(0).find(','), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(, LanguageTour,
