@@ -8,6 +8,9 @@
 #include "engine/platform/platform.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/recycling_grid.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "framework/widgets/notice_helper.h"
 #include "playtest/selector.h"
@@ -197,12 +200,27 @@ protected:
     {
         UIManager::Instance().ShowWindow<Panel_GM>();
         Step(30);
-        for (const SeenObject& item : Find("@GM_Item")) {
-            Touch(TouchPhase::Began, item.screen);
-            Touch(TouchPhase::Ended, item.screen);
-            Look();
-            Step(10);
+        // The grid shows some of its entries at a time, so it is scrolled through in steps of less than a
+        // cell.
+        const RecyclingGrid& grid =
+            *Selector("Panel_GM/@RecyclingGrid").Matches().at(0)->Get<RecyclingGrid>();
+        ScrollView& scroll = *Selector("Panel_GM/@ScrollView").Matches().at(0)->Get<ScrollView>();
+        std::set<int> chosen;
+        for (int place = grid.ItemCount(); place >= 0; --place) {
+            scroll.SetNormalizedPosition(
+                {0, static_cast<float>(place) / static_cast<float>(grid.ItemCount())});
+            Step(2);
+            for (int index = 0; index < grid.ItemCount(); ++index) {
+                const Node* cell = grid.ShownCell(index);
+                if (!cell || !chosen.insert(index).second)
+                    continue;
+                // A click, which a touch could not give a cell at the edge of the view.
+                cell->Get<Button>()->onClick();
+                Look();
+                Step(10);
+            }
         }
+        EXPECT_EQ(std::ssize(chosen), grid.ItemCount());
         LookAfter("AddSpeed");
         Tap("btn_Hide");
     }
@@ -365,9 +383,14 @@ TEST_F(MenuWords, TheEnergysPaceTakesTheDecimalMarkOfTheLanguage)
     EXPECT_EQ(Read("ja").at(0).find(','), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(, LanguageTour,
-                         testing::Values("en", "zh_CN", "zh_TW", "ja", "ko", "th", "vi", "id", "es", "pt",
-                                         "fr", "ru", "de"),
-                         [](const auto& language) { return language.param; });
+#define LANGUAGE_TAG(folder, column, mark, tag, ...) tag,
+constexpr const char* kDeviceTags[] = {FOR_EACH_LANGUAGE(LANGUAGE_TAG)};
+#undef LANGUAGE_TAG
+
+INSTANTIATE_TEST_SUITE_P(, LanguageTour, testing::ValuesIn(kDeviceTags), [](const auto& language) {
+    std::string name = language.param;
+    std::ranges::replace(name, '-', '_');
+    return name;
+});
 
 } // namespace

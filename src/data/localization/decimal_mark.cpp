@@ -6,20 +6,13 @@
 
 namespace {
 
+#define LANGUAGE_MARK(folder, column, mark, ...) mark,
+constexpr char kDecimalMarks[] = {FOR_EACH_LANGUAGE(LANGUAGE_MARK)};
+#undef LANGUAGE_MARK
+
 bool WritesDecimalComma(LanguageName language)
 {
-    switch (language) {
-    case LanguageName::c_vietnamese:
-    case LanguageName::c_indonesia:
-    case LanguageName::c_spanish:
-    case LanguageName::c_portuguese:
-    case LanguageName::c_french:
-    case LanguageName::c_russian:
-    case LanguageName::c_german:
-        return true;
-    default:
-        return false;
-    }
+    return kDecimalMarks[static_cast<size_t>(language)] == ',';
 }
 
 } // namespace
