@@ -42,6 +42,7 @@ void Collider::Disabled()
     if (isTrigger && !isProbe)
         PhysicsWorld::Get().RemoveTrigger(*this);
     DropFixture();
+    held.clear();
     PhysicsWorld::Get().Separate(*this);
 }
 

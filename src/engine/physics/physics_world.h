@@ -32,6 +32,7 @@ private:
     struct Report {
         Ref<Collider> trigger;
         Ref<Collider> other;
+        /// Null for the one report of a trigger that `isChecked`.
         void (Component::*callback)(Collider&);
     };
 
@@ -44,6 +45,7 @@ private:
 
     void UpdateOverlaps(Collider& trigger);
     void DeliverReports();
+    void DeliverCheck(Collider& trigger);
 
     std::unique_ptr<b2ContactFilter> filter;
     std::unique_ptr<b2World> world;

@@ -43,8 +43,10 @@ protected:
 
     // After each physics step, for a trigger on the same node.
     virtual void TriggerEntered(Collider&) {}
-    virtual void TriggerStayed(Collider&) {}
     virtual void TriggerExited(Collider&) {}
+    /// In place of those three, for a trigger that `isChecked`: once after each step, in turn with the other
+    /// reports; `Collider::Held` tells what it holds.
+    virtual void TriggerChecked() {}
 
 private:
     friend class Node;
