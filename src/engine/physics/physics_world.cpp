@@ -89,8 +89,11 @@ void PhysicsWorld::BeginStep()
 void PhysicsWorld::Step()
 {
     Synced().Step(Time::kFixedDelta, kVelocityIterations, kPositionIterations);
-    for (RigidBody* body : bodies)
+    for (RigidBody* body : bodies) {
+        pulling = body;
         body->PullPlace();
+    }
+    pulling = nullptr;
     for (RigidBody* body : bodies) {
         const Vector2 position = body->node->Position();
         const Vector2 motion = position - body->stepStart.value_or(position);

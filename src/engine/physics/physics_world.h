@@ -53,6 +53,8 @@ private:
     std::vector<Collider*> triggers;
     std::vector<Ref<RigidBody>> movedBodies;
     std::vector<Ref<Collider>> movedColliders;
+    /// The body whose step is being handed to its node; what rides on it has not moved on it.
+    const RigidBody* pulling = nullptr;
     std::vector<Report> reports;
     std::vector<Collider*> found;
     uint64_t lastMark = 0;
