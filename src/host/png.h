@@ -2,6 +2,9 @@
 
 #include "engine/draw/sprite.h"
 
-// Both throw std::runtime_error.
+// All three throw std::runtime_error.
 Bitmap LoadPng(const std::string& file);
+/// Refuses, naming the file, a picture whose header claims more than `width` x `height`, before any of it is
+/// decoded. A file that is not a PNG is left to LoadPng.
+void RefuseLargerThan(const std::string& file, int width, int height);
 void SavePng(const Bitmap& bitmap, const std::string& file);

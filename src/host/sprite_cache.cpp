@@ -62,9 +62,11 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, SDL_Point pageSize)
 {
     // Files are decoded side by side, and the decoder sets itself up on first use unless it is set up here.
     IMG_Init(IMG_INIT_PNG);
-    if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0)
+    if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0) {
         this->pageSize = {std::min(pageSize.x, info.max_texture_width),
                           std::min(pageSize.y, info.max_texture_height)};
+        largestTexture = {info.max_texture_width, info.max_texture_height};
+    }
 }
 
 const std::vector<SpriteCache::Placement>& SpriteCache::Place(const std::vector<Quad>& quads)
@@ -118,7 +120,10 @@ SpriteCache::Entry& SpriteCache::EntryFor(const Quad& quad)
 /// largest alone.
 void SpriteCache::Upload(const std::vector<std::pair<Entry*, const Quad*>>& stale)
 {
-    const auto prepare = [isPremultiplied = IsPremultiplied()](const Sprite& sprite, SpriteVariant variant) {
+    const auto prepare = [isPremultiplied = IsPremultiplied(),
+                          largest = largestTexture](const Sprite& sprite, SpriteVariant variant) {
+        if (!sprite.file.empty())
+            RefuseLargerThan(sprite.file, largest.x - 2 * kMargin, largest.y - 2 * kMargin);
         Bitmap pixels = sprite.file.empty() ? WithMargin(sprite.bitmap) : WithMargin(LoadPng(sprite.file));
         Recolor(pixels, variant, isPremultiplied);
         return pixels;

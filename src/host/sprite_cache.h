@@ -50,6 +50,8 @@ private:
 
     SDL_Renderer* renderer;
     SDL_Point pageSize;
+    /// Where the renderer does not say, a size that every renderer of our platforms holds.
+    SDL_Point largestTexture{8192, 8192};
     SDL_BlendMode blendMode;
     std::list<TexturePage> sharedPages;
     std::unordered_map<uint64_t, Entry> entries;

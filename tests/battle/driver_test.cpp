@@ -20,7 +20,7 @@ struct DriverTest : BattleRun {
 
 TEST_F(DriverTest, StrongholdDamageIsCarriedTowardsTheNextCoin)
 {
-    Pin("lb_discreteconfig", cfg::discrete::kStrongholdGold, R"({"data1": [66]})");
+    Pin("lb_discreteconfig", cfg::discrete::kStrongholdGold.row, R"({"data1": [66]})");
     Open();
     Start();
     WaveStronghold& fort = *logic->monsterCreater->nowWaveStronghold;
@@ -71,7 +71,7 @@ TEST_F(DriverTest, TheTitleAndTheWaveBarShowTheLevel)
 
 TEST_F(DriverTest, KillGoldGrowsInWholeStepsWithTheLoop)
 {
-    Pin("lb_discreteconfig", cfg::discrete::kKillGold, R"({"data1": [7]})");
+    Pin("lb_discreteconfig", cfg::discrete::kKillGold.row, R"({"data1": [7]})");
     Pin("lb_levelconfig", 1, R"({"mul_gold": 1.5})");
     Open();
     Start();
@@ -206,6 +206,16 @@ TEST_F(DriverTest, TwinWeaponsShareOneButtonThatPaysOnceAndCoolsDown)
 
     Box(1).boxHurt->Kill();
     EXPECT_EQ(SkillButtons().size(), 1u);
+}
+
+TEST_F(DriverTest, OnlyAWeaponWithASkillGetsAButton)
+{
+    constexpr int kChainsaw = 3, kRocket = 4;
+    Open();
+    AddBoxes({kRocket, kChainsaw, kRocket});
+    Start();
+    ASSERT_EQ(SkillButtons().size(), 1u);
+    EXPECT_EQ(SkillButtons()[0]->energyNeed, Box(1).GetWeaponEnergyCost());
 }
 
 TEST_F(DriverTest, ABuffChosenJustBeforeTheStartLowersTheCostOnItsButton)

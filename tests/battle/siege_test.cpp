@@ -29,9 +29,9 @@ struct SiegeTest : BattleRun {
         logic->monsterCreater->Stop();
 
         stack.clear();
-        for (const BoxScene* box : Stack().boxScenes)
+        for (const Ref<BoxScene>& box : Stack().boxScenes)
             stack.push_back(box->node->GetInTree<BoxHurt>());
-        stack.push_back(logic->player);
+        stack.push_back(logic->player.Get());
         for (HurtMono* part : stack)
             part->life = part->maxLife = kEndlessLife;
     }

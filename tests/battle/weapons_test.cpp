@@ -224,6 +224,7 @@ TEST_F(WeaponsTest, StagesOutOfRangeStillHaveALook)
         EXPECT_EQ(gun.node->GetInTree<SkeletonAnimation>()->SkinName(), skin);
         EXPECT_EQ(rocket.node->GetInTree<SkeletonAnimation>()->SkinName(), rocketSkin);
         EXPECT_EQ(saw.nowSkin->name, skin);
-        EXPECT_EQ(std::ranges::count_if(saw.skins, [](Node* body) { return body->IsActive(); }), 1);
+        EXPECT_EQ(std::ranges::count_if(saw.skins, [](const Ref<Node>& body) { return body->IsActive(); }),
+                  1);
     }
 }

@@ -1,3 +1,4 @@
+#include "data/localization/localization_mgr.h"
 #include "data/models/game_response.h"
 #include "support/saved_game.h"
 
@@ -130,7 +131,8 @@ TEST_F(LevelModel, TheGoldVideoPaysTheLastRunAfterItsCooldown)
     device.now = device.now.AddSeconds(89);
     Boot();
     EXPECT_FALSE(Level().IsGoldADTime());
-    EXPECT_EQ(Level().GetGoldADDtimeStr(), "1S");
+    LocalizationMgr::AddLanguage("c_english", "time_seconds", "{0}s");
+    EXPECT_EQ(Level().GetGoldADDtimeStr(), "1s");
     device.now = device.now.AddSeconds(1);
     EXPECT_TRUE(Level().IsGoldADTime());
 }
@@ -171,12 +173,19 @@ TEST_F(LevelModel, TheNextLevelStartsAfreshAndTheListLoops)
     EXPECT_FALSE(onTheCar->IsUpBox());
 }
 
-TEST_F(LevelModel, TheBossLevelStaysBelowTheCommonLevel)
+TEST_F(LevelModel, ABeatenBossStaysBeatenButTheBossLevelNeverPassesTheCommonLevel)
 {
-    Level().SetLevelId(4);
-    for (int expected : {2, 3, 3}) {
-        Level(LevelEnum::Boss).NextLevel();
-        EXPECT_EQ(Level(LevelEnum::Boss).levelId, expected);
+    struct Case {
+        int commonLevel;
+        std::vector<int> bossLevels;
+    };
+    for (const auto& [commonLevel, bossLevels] : {Case{2, {2, 2}}, Case{4, {2, 3, 4, 4}}}) {
+        Level().SetLevelId(commonLevel);
+        Level(LevelEnum::Boss).SetLevelId(1);
+        for (const int expected : bossLevels) {
+            Level(LevelEnum::Boss).NextLevel();
+            EXPECT_EQ(Level(LevelEnum::Boss).levelId, expected) << "at common level " << commonLevel;
+        }
     }
 }
 

@@ -102,8 +102,8 @@ TEST_F(ShippedTables, EachWeaponIsFirstSoldInTheLevelThatUnlocksIt)
 
 TEST_F(ShippedTables, WeaponsHaveEveryStepLevelBulletAndSkill)
 {
-    const int steps = Constants(cfg::discrete::kWeaponStages).at(0),
-              stages = Constants(cfg::discrete::kWeaponStages).at(2);
+    const int steps = tables.Read(cfg::discrete::kLevelsPerStage),
+              stages = tables.Read(cfg::discrete::kLastStage);
     for (const cfg::WeaponData& weapon : tables.LB_WeaponConfig.DataList()) {
         SCOPED_TRACE(weapon.Name);
         EXPECT_TRUE(tables.LB_BulletConfig.GetById(weapon.ButtleId));
@@ -134,7 +134,7 @@ TEST_F(ShippedTables, WeaponsHaveEveryStepLevelBulletAndSkill)
 
 TEST_F(ShippedTables, EveryStageUpHasTwoBuffsToOffer)
 {
-    const int stageUps = Constants(cfg::discrete::kWeaponStages).at(2) - 1;
+    const int stageUps = tables.Read(cfg::discrete::kLastStage) - 1;
     std::map<int, std::multiset<int>> chainLengths;
     for (const cfg::WeaponBuffData& buff : tables.LB_WeaponBuffConfig.DataList()) {
         SCOPED_TRACE(buff.Id);
@@ -176,7 +176,8 @@ TEST_F(ShippedTables, EquipmentCanBeWornRaisedAndSummoned)
         EXPECT_EQ(
             tables.LB_EquipConfig[Constants(cfg::discrete::kStartingEquip).at(slot - 1)].PlayerEquipType,
             type);
-        for (int id = Constants(cfg::discrete::kSlotLevels).at(slot - 1), next = 0; id != 0; id = next) {
+        for (int id = tables.Read(cfg::discrete::kFirstSlotLevels.at(slot - 1)), next = 0; id != 0;
+             id = next) {
             const cfg::PlayerEquipData& level = tables.LB_PlayerEquipConfig[id];
             next = level.Nextlv;
             ASSERT_TRUE(next == id + 1 || next == 0);
@@ -203,7 +204,7 @@ TEST_F(ShippedTables, LaddersEndOnTheirLastRow)
     for (auto [row, count] :
          {std::pair{3, 2u}, {6, 4u}, {7, 2u}, {8, 2u}, {9, 1u}, {10, 1u}, {11, 1u}, {12, 1u}})
         EXPECT_EQ(Constants(row).size(), count) << "constants row " << row;
-    EXPECT_EQ(tables.LB_DiscreteConfig[cfg::discrete::kEnergyVideo].Data3.size(), 2u);
+    EXPECT_EQ(tables.LB_DiscreteConfig[cfg::discrete::kEnergyVideoDivisor.row].Data3.size(), 2u);
 }
 
 } // namespace

@@ -149,7 +149,11 @@ TEST_F(SceneTest, AMalformedTemplateNamesItsFileAndItsFault)
         {R"({"components": {"SpriteRenderer": {"sprite": "Main/nope"}}})", R"(unknown sprite "Main/nope")"},
         {R"({"children": [{"extends": "Bad"}]})", "depends on itself"},
         {R"({"extends": "../resources/Config/Layers"})", "no such resource"},
+        {R"({"components": {"SpriteRenderer": {"sprite": "Escape/../../wheel"}}})",
+         R"(Atlas/Escape.json: the sprite "../../wheel" names a file outside its atlas)"},
     };
+    AddResource("Atlas/Escape.json",
+                R"({"../../wheel": {"size": [1, 1], "pivot": [0, 0], "border": [0, 0, 0, 0]}})");
     for (const auto& [json, fault] : cases) {
         AddResource("Bad.json", json);
         EXPECT_THAT([] { Resources::Template("Bad"); },

@@ -1,10 +1,11 @@
 #include "engine/core/date_time.h"
+#include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "engine/core/signal.h"
 
 #include <climits>
 #include <cmath>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -52,6 +53,26 @@ TEST(Signal, ListenersLeaveByNameByDeathAndWhileItIsRaised)
         signal();
         EXPECT_EQ(twice.count, expected);
     }
+}
+
+TEST(Signal, AListenerReachingThroughAGoneHandleEndsOnlyItself)
+{
+    Log::ClearErrors();
+    Signal<> signal;
+    Counter before, after;
+    auto gone = std::make_unique<Counter>();
+    const std::vector<Ref<Counter>> counters = {&before, gone.get(), &after};
+    gone.reset();
+    signal.Add([&] {
+        for (const Ref<Counter>& counter : counters)
+            counter->Bump();
+    });
+    signal.Add({&after, &Counter::Bump});
+    signal();
+    EXPECT_EQ(before.count, 1);
+    EXPECT_EQ(after.count, 1);
+    EXPECT_THAT(Log::Errors(), testing::ElementsAre(testing::HasSubstr("Counter")));
+    Log::ClearErrors();
 }
 
 } // namespace

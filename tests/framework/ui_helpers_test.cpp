@@ -28,8 +28,12 @@ using Cases = std::vector<std::pair<T, std::string>>;
 
 TEST(KqToolTest, WritesNumbersAndTimes)
 {
-    for (const auto& [n, text] :
-         Cases<int>{{999, "999"}, {1000, "1.0K"}, {1250, "1.3K"}, {999'999, "1000.0K"}, {2'345'678, "2.3M"}})
+    for (const auto& [n, text] : Cases<int>{{999, "999"},
+                                            {1000, "1.0K"},
+                                            {1250, "1.3K"},
+                                            {999'949, "999.9K"},
+                                            {999'999, "1.0M"},
+                                            {2'345'678, "2.3M"}})
         EXPECT_EQ(KqTool::NumToStringK(n), text);
     for (const auto& [n, text] :
          Cases<int>{{1500, "15%"}, {1550, "15.5%"}, {1234, "12.34%"}, {5, "0.05%"}, {0, "0%"}})
@@ -88,6 +92,22 @@ TEST_F(UIHelpersTest, EveryPieceOfTheKitLoads)
         Instantiate(Resources::Template(path), canvas);
     Step();
     EXPECT_THAT(Log::Errors(), IsEmpty());
+}
+
+TEST_F(UIHelpersTest, TellsATimeByItsTwoLargestUnitsInThePlayersLanguage)
+{
+    for (const auto& [key, text] : Cases<std::string>{{"time_days", "{0} day {1} hr"},
+                                                      {"time_hours", "{0} hr {1} min"},
+                                                      {"time_minutes", "{0} min {1} sec"},
+                                                      {"time_seconds", "{0} sec"}})
+        LocalizationMgr::AddLanguage("c_english", key, text);
+    for (const auto& [n, text] : Cases<int64_t>{{-5, "0 sec"},
+                                                {59, "59 sec"},
+                                                {179, "2 min 59 sec"},
+                                                {3600, "1 hr 0 min"},
+                                                {90061, "1 day 1 hr"},
+                                                {int64_t{1} << 40, "24855 day 3 hr"}})
+        EXPECT_EQ(KqTool::TimeToText(n), text);
 }
 
 TEST_F(UIHelpersTest, AToastRisesAndFadesAndTheNextStartsAfreshAtTheAnchor)

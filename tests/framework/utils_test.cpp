@@ -35,9 +35,9 @@ TEST_F(UtilsTest, DrawsDistinctTextsOrSaysThatItCannot)
 
 TEST_F(UtilsTest, ShortensNumbers)
 {
-    const std::pair<double, const char*> cases[] = {{5, "5.0"},   {999.96, "1000.0"}, {1000, "1K"},
-                                                    {1050, "1K"}, {1250, "1.3K"},     {4100, "4.1K"},
-                                                    {2e6, "2M"},  {3.5e9, "3.5B"},    {1e15, "1000T"}};
+    const std::pair<double, const char*> cases[] = {
+        {5, "5.0"},   {999.94, "999.9"}, {999.96, "1K"},  {1000, "1K"}, {1050, "1K"},    {1250, "1.3K"},
+        {1960, "2K"}, {4100, "4.1K"},    {999'999, "1M"}, {2e6, "2M"},  {3.5e9, "3.5B"}, {1e15, "1000T"}};
     for (const auto& [number, text] : cases)
         EXPECT_EQ(Utils::FormatNumber(number), text);
 }

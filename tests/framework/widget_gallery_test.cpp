@@ -115,7 +115,8 @@ TEST_F(GalleryTest, ADrawerGoesWhereItIsFlickedOrElseToTheNearerEnd)
 TEST_F(GalleryTest, ATapOutsideClosesTheDrawerUnlessItIsShownAgainMeanwhile)
 {
     auto& drawer = Named<ChildPanelBase>("Drawer");
-    drawer.uIFollowMouse->SetData(drawer.rectTransform, DirEnum::UPDOWN, {0, 400}, {}, {270, 480}, true);
+    drawer.uIFollowMouse->SetData(drawer.rectTransform.Get(), DirEnum::UPDOWN, {0, 400}, {}, {270, 480},
+                                  true);
     for (const bool isShownAgain : {false, true}) {
         drawer.Show(true);
         StepSeconds(0.5f);

@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 #include "host/letterbox.h"
 #include "host/offscreen.h"
+#include "support/temp_folder.h"
 
 #include <gmock/gmock.h>
 
@@ -141,15 +142,27 @@ TEST_F(RendererTest, TexturesDoNotPileUpAsSpritesComeAndGo)
 
 TEST_F(RendererTest, AnUnreadableSpriteIsReportedOnceAndSkipped)
 {
-    Log::ClearErrors();
-    const Sprite missing{.file = "/nowhere/wheel.png"}, blue = Picture(1, 1, {kBlue});
-    for (int frame = 0; frame < 2; ++frame) {
-        list.AddRect(blue, kScreen, {});
-        list.AddRect(missing, kScreen, {});
-        Render();
+    // A picture's header claims its size: this one would take 14 GB to decode.
+    const TempFolder folder;
+    folder.Write("huge.png", std::string_view("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\xea\x60\0\0\xea\x60"
+                                              "\x08\x06\0\0\0\0\0\0\0",
+                                              33));
+    const std::pair<std::string, const char*> cases[] = {
+        {"/nowhere/wheel.png", "wheel.png"},
+        {folder.Path() + "/huge.png",
+         "huge.png: a picture of 60000x60000 pixels, more than the renderer holds"},
+    };
+    for (const auto& [file, report] : cases) {
+        Log::ClearErrors();
+        const Sprite unreadable{.file = file}, blue = Picture(1, 1, {kBlue});
+        for (int frame = 0; frame < 2; ++frame) {
+            list.AddRect(blue, kScreen, {});
+            list.AddRect(unreadable, kScreen, {});
+            Render();
+        }
+        EXPECT_THAT(At(9, 9), IsColor(0, 0, 255));
+        EXPECT_THAT(Log::Errors(), ElementsAre(HasSubstr(report)));
     }
-    EXPECT_THAT(At(9, 9), IsColor(0, 0, 255));
-    EXPECT_THAT(Log::Errors(), ElementsAre(HasSubstr("wheel.png")));
 }
 
 TEST(LetterboxTest, TheScreenGrowsWithTheWindowAndThenGetsBars)

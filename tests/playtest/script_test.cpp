@@ -127,3 +127,14 @@ TEST_F(ScriptTest, TheCalendarFollowsTheFramesAndIdsFollowTheSave)
     Relaunch();
     EXPECT_NE(Platform::Get().device->NewGuid(), guid);
 }
+
+TEST_F(ScriptTest, RefusesARecordNestedDeeperThanTheGameWrites)
+{
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const json answers =
+        Play("put deep " + deep + "\nput shallow [[1]]\nboot\nrecord deep\nrecord shallow\n");
+    EXPECT_FALSE(succeeded);
+    EXPECT_EQ(answers[3]["ok"], false);
+    EXPECT_THAT(answers[3]["error"].get<std::string>(), HasSubstr("nested more than"));
+    EXPECT_EQ(answers[4]["record"], json::parse("[[1]]"));
+}

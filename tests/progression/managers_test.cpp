@@ -182,7 +182,7 @@ TEST_F(Managers, ASummonIsPaidInGems)
 
 TEST_F(Managers, WhatTheWeightsLeaveOverIsCommon)
 {
-    Pin("lb_equiplotteryconfig", 1, R"({"EquipLotteryList": [0, 0, 7000]})");
+    Pin("lb_equiplotteryconfig", 1, R"({"EquipLotteryList": [0, 0, 7000, 0, 0, 0, 0, 0]})");
     Boot();
     std::map<cfg::EquipType, int> drawn;
     for (int id : ShopMgr::Instance().GetEquip(2000))
@@ -220,6 +220,10 @@ TEST_F(Managers, AMainWeaponRisesOnlyWhenPaidAndLightsItsDotOnlyWhenUnlocked)
     EXPECT_EQ(Dot(RedDefine::weaponRed), 0);
 
     saves.records["levelDataCommon"] = R"({"levelId": 3, "boxSaveDatas": [{"weaponSaveData": {"id": 4}}]})";
+    Boot();
+    EXPECT_EQ(Dot(RedDefine::weaponRed), 0) << "the tab is locked until the first boss falls";
+    Level(LevelEnum::Boss).NextLevel();
+    EXPECT_EQ(Dot(RedDefine::weaponRed), 1);
     Boot();
     EXPECT_EQ(Dot(RedDefine::weaponRed), 1);
     EXPECT_TRUE(WeaponMgr::Instance().UpWeapon(4));

@@ -6,12 +6,12 @@
 
 BattleScenario::BattleScenario()
 {
-    PinConstant(cfg::discrete::kBox, {kPrice, 6});
-    PinConstant(cfg::discrete::kGoldVideo, {5 * kPrice, 180});
-    PinConstant(cfg::discrete::kGrenadeEnergy, {1});
-    PinConstant(cfg::discrete::kKillGold, {kKillGold});
-    PinConstant(cfg::discrete::kStrongholdGold, {100 * kPlenty});
-    PinConstant(cfg::discrete::kBossHitGold, {kKillGold});
+    PinConstant(cfg::discrete::kBoxPrice.row, {kPrice, 6});
+    PinConstant(cfg::discrete::kGoldVideoLeast.row, {5 * kPrice, 180});
+    PinConstant(cfg::discrete::kGrenadeEnergy.row, {1});
+    PinConstant(cfg::discrete::kKillGold.row, {kKillGold});
+    PinConstant(cfg::discrete::kStrongholdGold.row, {100 * kPlenty});
+    PinConstant(cfg::discrete::kBossHitGold.row, {kKillGold});
     for (const char* file : {"lb_boxconfig", "lb_energyconfig", "lb_weaponupconfig", "lb_weaponupmaxconfig"})
         for (Json& row : Table(file))
             row["upDatas"] = row["upDatas"] == 0 ? 0 : kPrice;

@@ -84,4 +84,27 @@ TEST_F(Boss, AGrenadeThatOutlivesTheRiderWinsAndNothingElseHappens)
     ExpectOneWin();
 }
 
+TEST_F(Boss, TheFirstChanceBeatsTheFirstBossForGoodAndOpensTheWeapons)
+{
+    PinRider({.gun = kLife});
+    Pin("lb_monsterconfig", {{"life", kLife}});
+    Put("levelDataCommon", R"({"levelId": 2})");
+    Put("tokenData", Seeded::Holdings({{kKeys, 2}}));
+    Boot();
+    EXPECT_TRUE(IsGray("WeaponTab/DisableIcon"));
+    Prepare();
+    Tap("StartBtn");
+    Wait("Panel_Reward", kPatience);
+    Tap("Panel_Reward/Panel");
+    EXPECT_EQ(Record("levelDataBoss")["levelId"], 2);
+    EXPECT_EQ(SavedTokens(kKeys), 1);
+    EXPECT_FALSE(IsGray("WeaponTab/DisableIcon"));
+
+    // The next boss waits for its own common level, key or not.
+    Tap("Panel_MenuBoss/BossBtn");
+    EXPECT_FALSE(Shows("Panel_MenuBattle"));
+    Tap("WeaponTab");
+    EXPECT_TRUE(Shows("Panel_MenuWeapon"));
+}
+
 } // namespace

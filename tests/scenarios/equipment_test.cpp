@@ -73,14 +73,16 @@ TEST_F(EquipmentScenario, WornPiecesReachTheNextRun)
 
 TEST_F(EquipmentScenario, DismantlingPaysOnceAndPutsOutTheRedDot)
 {
-    OpenBag(Seeded::Bag({11, 13}));
+    // Nothing here beats what is worn, so one tap is enough.
+    OpenBag(Seeded::Bag({11, 11}));
     EXPECT_TRUE(Shows("HeroRed"));
     EXPECT_EQ(Count("@EquipMaterialsUI"), 0);
     Hammer("ResolveBtn", 60);
+    EXPECT_FALSE(Shows("Panel_ResolveConfirm"));
     EXPECT_FALSE(Shows("Panel_Reward"));
 
     const auto& rows = DesignTables().LB_EquipConfig;
-    const int parts = rows[11].ResolveRes[0].Num + rows[13].ResolveRes[0].Num;
+    const int parts = 2 * rows[11].ResolveRes[0].Num;
     EXPECT_EQ(SavedItems(9), parts);
     EXPECT_EQ(Count("@EquipMaterialsUI"), 1);
     EXPECT_EQ(Text("@EquipMaterialsUI/NumTxt"), std::to_string(parts));
@@ -88,6 +90,25 @@ TEST_F(EquipmentScenario, DismantlingPaysOnceAndPutsOutTheRedDot)
     EXPECT_EQ(Count("@EquipItemUI"), 0);
     EXPECT_TRUE(IsGray("ResolveTxt"));
     EXPECT_FALSE(Shows("HeroRed"));
+}
+
+TEST_F(EquipmentScenario, APieceBetterThanTheWornOneIsDismantledOnlyOnAYes)
+{
+    OpenBag(Seeded::Bag({11, 13}));
+    ASSERT_EQ(Count("@EquipItemUI/Light"), 1);
+    Tap("ResolveBtn");
+    EXPECT_TRUE(Shows("Panel_ResolveConfirm"));
+    EXPECT_EQ(SavedBagSize(), 2);
+    Tap("Panel_ResolveConfirm/KeepBtn");
+    EXPECT_FALSE(Shows("Panel_ResolveConfirm"));
+    EXPECT_EQ(Count("@EquipItemUI"), 2);
+
+    Tap("ResolveBtn");
+    Tap("Panel_ResolveConfirm/ConfirmBtn");
+    EXPECT_FALSE(Shows("Panel_ResolveConfirm"));
+    const auto& rows = DesignTables().LB_EquipConfig;
+    EXPECT_EQ(SavedItems(9), rows[11].ResolveRes[0].Num + rows[13].ResolveRes[0].Num);
+    EXPECT_EQ(SavedBagSize(), 0);
 }
 
 TEST_F(EquipmentScenario, EverySlotLevelIsPaidFor)

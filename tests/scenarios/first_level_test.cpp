@@ -155,14 +155,15 @@ TEST_F(Hud, TheWaveBarStandsStillOnceTheRiderIsDead)
     EXPECT_NEAR(*Get("singleBar_Left/fill").fill, fill, 0.01);
 }
 
-TEST_F(Hud, SixSkillsAndTenWavesFit)
+TEST_F(Hud, SixWeaponsAndTenWavesFit)
 {
     PinRoad({.waves = 10});
     BootWith(0, fmt::format("{},{},{},{},{},{}", ArmedBox(1), ArmedBox(2), ArmedBox(3), ArmedBox(4),
                             ArmedBox(5), ArmedBox(6)));
     Tap("StartBtn");
-    ASSERT_EQ(Count("@SingleSkillLoader"), 6);
-    EXPECT_LT(Get("@SingleSkillLoader[5]").rect->max.x, Get("grenadeLoader").rect->min.x);
+    // The rocket has no skill, so five buttons.
+    ASSERT_EQ(Count("@SingleSkillLoader"), 5);
+    EXPECT_LT(Get("@SingleSkillLoader[4]").rect->max.x, Get("grenadeLoader").rect->min.x);
     ASSERT_EQ(Count("obj_BoxClose"), 10);
     EXPECT_LT(Get("obj_BoxClose[0]").rect->max.x, Get("obj_BoxClose[1]").rect->min.x);
 }

@@ -4,6 +4,7 @@
 #include "data/localization/excel_data_mgr.h"
 #include "data/localization/localization_mgr.h"
 #include "data/save/level_mgr.h"
+#include "engine/platform/platform.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
@@ -95,6 +96,16 @@ protected:
         LookAfter("SetBtn");
         Tap("btn_Hide");
 
+        // The gold video's rest, in each of its forms.
+        LevelClassData& level = Level();
+        for (const int left : {59, 179, 7200, 200'000}) {
+            level.goldADTime =
+                Platform::Get().device->Now().AddSeconds(left - level.goldADDiscreteData.Data1.at(1));
+            Step(70);
+            Look();
+        }
+        level.goldADTime = LevelSaveData::kNeverClaimed;
+
         LookAfter("WeaponStageBtn");
         SkillChooseBtn& offer = *Selector("@SkillChooseBtn").Matches().at(0)->Get<SkillChooseBtn>();
         for (const cfg::WeaponBuffData& buff : DesignTables().LB_WeaponBuffConfig.DataList()) {
@@ -127,6 +138,7 @@ protected:
         LookAfter("UpLvBtn");
         EquipUpHelper::Hide();
         LookAfter("ResolveBtn");
+        LookAfter("Panel_ResolveConfirm/ConfirmBtn");
         Tap("Panel_Reward/Panel");
         Look();
     }
@@ -219,14 +231,28 @@ protected:
         Look();
     }
 
+    /// The longest stretch of a text between its {0}, {1}...
+    static std::string LongestPiece(const std::string& text)
+    {
+        std::string longest;
+        for (size_t start = 0; start <= text.size();) {
+            const size_t hole = text.find('{', start), close = text.find('}', hole);
+            const std::string piece = text.substr(start, hole == text.npos ? text.npos : hole - start);
+            if (piece.size() > longest.size())
+                longest = piece;
+            if (close == text.npos)
+                break;
+            start = close + 1;
+        }
+        return longest;
+    }
+
     /// What the tour has missed, and so cannot vouch for.
     std::vector<std::string> KeysNeverShown() const
     {
         std::vector<std::string> keys;
         for (const languageDefine& row : ExcelDataMgr::Instance().Config()->language) {
-            std::string text = LocalizationMgr::GetString(row.ID);
-            if (const size_t hole = text.find("{0}"); hole != text.npos)
-                text = hole > 0 ? text.substr(0, hole) : text.substr(3);
+            const std::string text = LongestPiece(LocalizationMgr::GetString(row.ID));
             if (std::ranges::none_of(shownTexts, [&](auto& shown) { return shown.find(text) != shown.npos; }))
                 keys.push_back(row.ID);
         }
@@ -260,6 +286,37 @@ TEST_P(LanguageTour, EveryTextIsShownAndFits)
     EXPECT_THAT(overflowing, testing::IsEmpty());
     EXPECT_THAT(KeysNeverShown(), testing::IsEmpty());
     EXPECT_THAT(shownWindows, testing::UnorderedElementsAreArray(AllWindows()));
+}
+
+struct MenuWords : MenuScenario {
+    /// The boss's title, the version, the energy's pace and the gold video's rest.
+    std::vector<std::string> Read(const char* language)
+    {
+        options.language = language;
+        Put("levelDataCommon", R"({"levelId": 2})");
+        Boot();
+        LevelMgr::Instance().GetLevelClassData(LevelEnum::Common).goldADTime = Platform::Get().device->Now();
+        Step(70);
+        std::vector<std::string> words = {Text("UpEnergyInfoTxt"), Text("GoldADTimeTxt")};
+        Tap("SetBtn");
+        words.push_back(Text("Version_Txt"));
+        Tap("btn_Hide");
+        OpenTab("Boss");
+        words.push_back(Text("BossTitle_Txt"));
+        Quit();
+        return words;
+    }
+};
+
+TEST_F(MenuWords, NoneIsLeftInEnglish)
+{
+    const std::vector<std::string> english = Read("en");
+    for (const char* language : {"zh_CN", "ru"}) {
+        const std::vector<std::string> words = Read(language);
+        ASSERT_EQ(words.size(), english.size());
+        for (size_t i = 0; i < words.size(); ++i)
+            EXPECT_NE(words[i], english[i]) << language;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, LanguageTour,

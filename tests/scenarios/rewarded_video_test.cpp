@@ -34,7 +34,7 @@ TEST_F(EnergyVideo, AVideoGrantsItsShareOfRecoveryOnceARun)
 {
     // A point every 16 s comes too late to disturb the count; the video is worth 1/16 / (3/64) x 20 = 26.7.
     Pin("lb_energyconfig", {{"recover", 0.0625}});
-    Pin("lb_discreteconfig", {{"data3", {0.046875, 20}}}, {{"id", cfg::discrete::kEnergyVideo}});
+    Pin("lb_discreteconfig", {{"data3", {0.046875, 20}}}, {{"id", cfg::discrete::kEnergyVideoDivisor.row}});
     options.ads = AdMode::Empty;
     Boot();
     Tap("StartBtn");

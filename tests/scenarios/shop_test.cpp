@@ -18,14 +18,10 @@ struct ShopScenario : MenuScenario {
         Step(30);
     }
 
-    static int SummonTerm(int index)
-    {
-        return DesignTables().LB_DiscreteConfig[cfg::discrete::kSummon].Data1.at(index);
-    }
-    static int PriceOfOne() { return SummonTerm(0); }
-    static int PriceOfTen() { return SummonTerm(1); }
-    static int DrawsPerVideo() { return SummonTerm(2); }
-    static int VideosPerDay() { return SummonTerm(3); }
+    static int PriceOfOne() { return DesignTables().Read(cfg::discrete::kSummonOnePrice); }
+    static int PriceOfTen() { return DesignTables().Read(cfg::discrete::kSummonTenPrice); }
+    static int DrawsPerVideo() { return DesignTables().Read(cfg::discrete::kSummonsPerVideo); }
+    static int VideosPerDay() { return DesignTables().Read(cfg::discrete::kSummonVideosPerDay); }
     int ShownResults() const { return Count("Panel_SummonReward/@CommonItemUI"); }
 };
 
@@ -34,8 +30,8 @@ struct ShopScenario : MenuScenario {
 TEST_F(ShopScenario, GemVideosPayUpToTheDailyLimit)
 {
     OpenShop(0);
-    const auto& terms = DesignTables().LB_DiscreteConfig[cfg::discrete::kGemVideo].Data1;
-    const int gems = terms[0], limit = terms[1];
+    const int gems = DesignTables().Read(cfg::discrete::kGemsPerVideo),
+              limit = DesignTables().Read(cfg::discrete::kGemVideosPerDay);
     for (int video = 1; video <= limit; ++video) {
         Watch("GemStore/AD_Btn");
         EXPECT_EQ(SavedTokens(kGems), video * gems);

@@ -63,7 +63,8 @@ TEST_F(Extremes, FullPursesStayFullAndStillPay)
     EXPECT_EQ(Record("playerData")["gemDraws"]["count"], 1);
     EXPECT_EQ(SavedTokens(kGems), kMost);
 
-    for (const char* button : {"EquipTab", "ResolveBtn", "Panel_Reward/Panel", "GunSlot"}) {
+    for (const char* button :
+         {"EquipTab", "ResolveBtn", "Panel_ResolveConfirm/ConfirmBtn", "Panel_Reward/Panel", "GunSlot"}) {
         Tap(button);
         ExpectSoundTexts();
     }

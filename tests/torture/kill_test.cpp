@@ -35,7 +35,8 @@ const Purchase kTrip[] = {
     {{"ShopTab", "Summon/TenBtn"}, {"equipData", "shopData", "tokenData"}},
     {{"Panel_SummonReward/OneBtn", "Panel_SummonReward/Panel"}, {"equipData", "shopData", "tokenData"}},
     {{"GemStore/AD_Btn"}, {"playerData", "tokenData"}},
-    {{"EquipTab", "ResolveBtn", "Panel_Reward/Panel"}, {"equipData", "itemData"}},
+    {{"EquipTab", "ResolveBtn", "Panel_ResolveConfirm/ConfirmBtn", "Panel_Reward/Panel"},
+     {"equipData", "itemData"}},
     {{"GunSlot", "MaxLvBtn", "Panel_EquipUp/Panel"}, {"equipData", "itemData", "tokenData"}},
     {{"WeaponTab", "@WeaponMainItemUI/UpBtn"}, {"itemData", "tokenData", "weaponMainData"}},
 };

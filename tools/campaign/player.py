@@ -43,7 +43,7 @@ def play_level(game):
         level.wagons.append(garage.spend("Common"))
         level.runs.append(drive(game))
 
-    # The newest boss stays put when beaten, and must be beaten once more after the next level.
+    # A boss falls for good; the next one waits for the level after this.
     while not level.bosses or level.bosses[-1][0] < level.number:
         follow_red_dots(game, garage.offer(level.number + 1))
         level.bosses.append(_beat_boss(game, garage))

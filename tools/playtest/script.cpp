@@ -92,12 +92,21 @@ Json ToJson(const SeenObject& seen)
     return json;
 }
 
-/// Null for a record that is absent, and its bare text for one that is not JSON.
+/// Null for a record that is absent, and its bare text for one that is not JSON. The answer is written out
+/// recursively, so a record nested deeper than any the game writes is refused rather than taking the stack.
 Json RecordToJson(const std::optional<std::string>& record)
 {
+    constexpr int kDeepest = 256;
     if (!record)
         return nullptr;
-    return Json::accept(*record) ? Json::parse(*record) : Json(*record);
+    if (!Json::accept(*record))
+        return Json(*record);
+    return Json::parse(*record, [](int depth, Json::parse_event_t, Json&) {
+        if (depth > kDeepest)
+            throw std::invalid_argument("the record is nested more than " + std::to_string(kDeepest) +
+                                        " deep");
+        return true;
+    });
 }
 
 TouchPhase ParsePhase(const std::string& word)

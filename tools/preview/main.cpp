@@ -44,7 +44,7 @@ Node* StageCanvas()
         const Node* stage = BuildTemplate(JsonDocument::Parse(kInterfaceStage).Root(), "Stage");
         canvas = Instantiate(stage)->FindChild("canvas");
     }
-    return canvas;
+    return canvas.Get();
 }
 
 void Show(std::string_view operand)

@@ -26,11 +26,11 @@ void BuffHandler::AddBuff(BuffBase* buffBase)
         running->ResetTimer();
         if (running != buffBase)
             Refuse(*buffBase);
-    } else if (const BuffFit fit = buffBase->TrySetData(buffOwner, this); !fit.ok) {
+    } else if (const BuffFit fit = buffBase->TrySetData(buffOwner.Get(), this); !fit.ok) {
         QuellanDebug::LogError("该buff不适配！详细信息信息：" + fit.message);
         Refuse(*buffBase);
     } else {
-        SetBuffTransform(buffBase, buffTrans);
+        SetBuffTransform(buffBase, buffTrans.Get());
         buffDic.emplace_back(buffBase);
         buffBase->Run();
     }
@@ -54,7 +54,7 @@ void BuffHandler::RemoveBuff(BuffBase* buffBase)
 
 void BuffHandler::Remove(int id, BuffBase* buff)
 {
-    if (std::erase_if(buffDic, [id](const BuffBase* running) { return running->id == id; }) > 0)
+    if (std::erase_if(buffDic, [id](const Ref<BuffBase>& running) { return running->id == id; }) > 0)
         End(*buff);
     else
         QuellanDebug::LogErrorFormat("不存在buff！{}", id);
@@ -81,9 +81,9 @@ void BuffHandler::End(BuffBase& buff)
 
 BuffBase* BuffHandler::GetBuff(int id) const
 {
-    for (BuffBase* buff : buffDic)
+    for (const Ref<BuffBase>& buff : buffDic)
         if (buff->id == id)
-            return buff;
+            return buff.Get();
     return nullptr;
 }
 

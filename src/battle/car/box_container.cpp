@@ -17,7 +17,7 @@ REGISTER_COMPONENT(BoxContainer);
 
 const cfg::DiscreteData& BoxContainer::boxDiscreteData()
 {
-    return DesignTables().LB_DiscreteConfig.Get(cfg::discrete::kBox);
+    return DesignTables().LB_DiscreteConfig.Get(cfg::discrete::kBoxPrice.row);
 }
 
 void BoxContainer::Describe(Fields& fields)
@@ -30,12 +30,12 @@ void BoxContainer::Describe(Fields& fields)
 void BoxContainer::OnInit()
 {
     const Ref<BoxScene> prefab = ResourceManager::Instance().LoadComponent<BoxScene>(boxLoadPath);
-    gObjPool_WithPopList.emplace(node, &*prefab, boxDiscreteData().Data1.at(1));
+    gObjPool_WithPopList.emplace(node, &*prefab, boxDiscreteData().Read(cfg::discrete::kMostBoxes));
 }
 
 void BoxContainer::OnRefresh()
 {
-    for (BoxScene* box : boxScenes) {
+    for (const Ref<BoxScene>& box : boxScenes) {
         box->ResetTransPos();
         box->Refresh();
     }
@@ -44,13 +44,13 @@ void BoxContainer::OnRefresh()
 
 void BoxContainer::OnRun()
 {
-    for (BoxScene* box : boxScenes)
+    for (const Ref<BoxScene>& box : boxScenes)
         box->Run();
 }
 
 void BoxContainer::OnStop()
 {
-    for (BoxScene* box : boxScenes)
+    for (const Ref<BoxScene>& box : boxScenes)
         box->Stop();
 }
 
@@ -76,7 +76,7 @@ void BoxContainer::RemoveBox(BoxScene* boxScene)
 
 void BoxContainer::Clear()
 {
-    for (BoxScene* box : std::exchange(boxScenes, {}))
+    for (const Ref<BoxScene>& box : std::exchange(boxScenes, {}))
         Release(*box);
     moveBoxTarget = nullptr;
     MoveUmbrella();
@@ -106,10 +106,10 @@ Vector2 BoxContainer::GetTopPos() const
 {
     if (boxScenes.empty())
         return node->Position();
-    const auto isLower = [](const BoxScene* a, const BoxScene* b) {
+    const auto isLower = [](const Ref<BoxScene>& a, const Ref<BoxScene>& b) {
         return a->node->Position().y < b->node->Position().y;
     };
-    const BoxScene* highest = *std::max_element(boxScenes.begin(), boxScenes.end(), isLower);
+    const BoxScene* highest = std::max_element(boxScenes.begin(), boxScenes.end(), isLower)->Get();
     return highest->node->Position() + Vector2{0, boxScenes.front()->GetSize().y / 2};
 }
 
@@ -123,7 +123,7 @@ void BoxContainer::StartBoxMove()
 
 void BoxContainer::MoveBox()
 {
-    std::stable_sort(boxScenes.begin(), boxScenes.end(), [](const BoxScene* a, const BoxScene* b) {
+    std::stable_sort(boxScenes.begin(), boxScenes.end(), [](const Ref<BoxScene>& a, const Ref<BoxScene>& b) {
         return a->boxObj->Position().y < b->boxObj->Position().y;
     });
     if (boxScenes == boxScenesSort)
@@ -132,7 +132,7 @@ void BoxContainer::MoveBox()
     QuellanDebug::Log("箱子位置发生变化");
     boxScenesSort = boxScenes;
     for (size_t i = 0; i < boxScenes.size(); ++i) {
-        BoxScene* box = boxScenes[i];
+        BoxScene* box = boxScenes[i].Get();
         if (box == moveBoxTarget)
             box->SetTransPosSort(Slot(i));
         else
@@ -162,5 +162,5 @@ void BoxContainer::DropDraggedBox()
     if (underFinger->name != "Recycle")
         return QuellanDebug::Log("箱子归位1");
     QuellanDebug::Log("箱子回收");
-    RemoveBox(moveBoxTarget);
+    RemoveBox(moveBoxTarget.Get());
 }

@@ -112,7 +112,7 @@ void BoxScene::TakeWeapon()
     if (!weapon)
         return Log::Error("无法找到武器，使用临时武器代替" + std::to_string(data.id));
 
-    weapon->node->SetParent(weaponParent, false);
+    weapon->node->SetParent(weaponParent.Get(), false);
     weapon->node->SetLocalPosition({});
     weapon->Init();
     weapon->SetData(WeaponBaseData(data));
@@ -145,7 +145,7 @@ void BoxScene::KqOnDesotry()
 {
     upAnim.Kill(true);
     if (weapon)
-        WeaponMgr::Instance().Recycle(std::exchange(weapon, nullptr));
+        WeaponMgr::Instance().Recycle(std::exchange(weapon, nullptr).Get());
     if (boxItemUI) {
         boxItemUI->node->SetActive(false);
         Destroy(std::exchange(boxItemUI, nullptr)->node);
@@ -234,9 +234,9 @@ void BoxScene::PlayUpAnim(BoxClassData* risen)
     RaiseOrder(1);
     boxUpLine->SetActive(true);
     upAnim = Tween::Sequence(this)
-                 .Append(Tween::Scale(boxObj, 1.2f, kBeatSeconds))
+                 .Append(Tween::Scale(boxObj.Get(), 1.2f, kBeatSeconds))
                  .AppendInterval(kBeatSeconds)
-                 .Append(Tween::Scale(boxObj, 1, kBeatSeconds))
+                 .Append(Tween::Scale(boxObj.Get(), 1, kBeatSeconds))
                  .OnComplete([this] {
                      RaiseOrder(-1);
                      boxUpLine->SetActive(false);

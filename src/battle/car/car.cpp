@@ -80,7 +80,7 @@ float Car::TargetSpeedFactor() const
 void Car::SpinTires(float speed)
 {
     m_TireDegreesPerSecond = speed / m_TireRadius / kRadiansPerDegree;
-    for (Node* tire : m_TireTransformList)
+    for (const Ref<Node>& tire : m_TireTransformList)
         tire->SetLocalRotation(
             std::fmod(tire->LocalRotation() - m_TireDegreesPerSecond * Time::Delta(), 360.f));
 }
@@ -101,7 +101,7 @@ void Car::OnRun()
     boxContainer->Run();
     SetTriggersEnabled(true);
     SlideCameraTo(*trans_CameraStart);
-    for (const BoxScene* box : boxContainer->boxScenes) {
+    for (const Ref<BoxScene>& box : boxContainer->boxScenes) {
         // A box that survived the last run is listened to already.
         box->boxHurt->onDead.Remove({this, &Car::OnBoxDead});
         box->boxHurt->onDead.Add({this, &Car::OnBoxDead});

@@ -17,7 +17,7 @@ public:
 
     /// Where the rider stands.
     Vector2 GetTopPos() const;
-    BoxContainer* GetBoxContainer() const { return boxContainer; }
+    BoxContainer* GetBoxContainer() const { return boxContainer.Get(); }
     float GetNowSpeedMul() const { return speedLerp; }
     /// `pos` counts from its place on the empty deck.
     void SetumbrellaTrans(Vector2 pos);

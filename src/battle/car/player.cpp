@@ -89,7 +89,7 @@ void Player::TakeGun()
     weapon = PlayerWeaponMgr::Instance().Get(kGunId);
     if (!weapon)
         return;
-    weapon->node->SetParent(trans_Parent_Weapon, false);
+    weapon->node->SetParent(trans_Parent_Weapon.Get(), false);
     weapon->node->SetLocalPosition({});
     weapon->Init();
     if (auto* weaponShootListen = weapon->node->Get<IWeaponShootListen>())

@@ -11,7 +11,7 @@ void PlayerWeaponMgr::OnInit()
         if (Node* prefab = ResourceManager::Instance().Load<Node>("Prefabs/PlayerWeapons/" + row.Name))
             weaponDic[row.Id] = prefab;
     for (const auto& [id, prefab] : weaponDic)
-        PoolHelper::PreLoad(prefab, 1);
+        PoolHelper::PreLoad(prefab.Get(), 1);
 }
 
 WeaponBase* PlayerWeaponMgr::Get(int id)
@@ -21,7 +21,7 @@ WeaponBase* PlayerWeaponMgr::Get(int id)
         Log::Error("mgr无法找到武器" + std::to_string(id));
         return nullptr;
     }
-    return PoolHelper::Pop(found->second)->Get<WeaponBase>();
+    return PoolHelper::Pop(found->second.Get())->Get<WeaponBase>();
 }
 
 void PlayerWeaponMgr::Recycle(WeaponBase* weaponBase)

@@ -12,6 +12,7 @@
 #include "battle/monsters/monster_base.h"
 #include "battle/monsters/monster_creater.h"
 #include "battle/weapons/projectiles/bullet_mgr.h"
+#include "battle/weapons/weapon_base.h"
 #include "data/models/game_response.h"
 #include "data/save/level_mgr.h"
 #include "data/save/player_mgr.h"
@@ -25,9 +26,9 @@ REGISTER_COMPONENT(MainGameLogic);
 
 namespace {
 
-int Constant(int row)
+int Constant(cfg::Constant<int> constant)
 {
-    return DesignTables().LB_DiscreteConfig.Get(row).Data1.at(0);
+    return DesignTables().Read(constant);
 }
 
 } // namespace
@@ -47,7 +48,7 @@ void MainGameLogic::Init()
     NowMainGameLogic = this;
 
     monsterCreater->Init();
-    monsterCreater->InitSet(player, mainCamera(), originPoint);
+    monsterCreater->InitSet(player.Get(), mainCamera(), originPoint.Get());
     monsterCreater->onOneMonsterDead.Add({this, &MainGameLogic::OnOneMonsterDead});
     monsterCreater->onOneMonsterHit.Add({this, &MainGameLogic::OnOneMonsterHit});
     monsterCreater->onLastWaveStrongholdDead.Add({this, &MainGameLogic::OnLastWaveStrongholdDead});
@@ -75,7 +76,7 @@ void MainGameLogic::SetData(LevelEnum mode)
     levelEnum = mode;
     levelClassData = &LevelMgr::Instance().GetLevelClassData(mode);
     if (Node* landscape = LevelMgr::Instance().GetSence(levelClassData->GetLoopLevelId(), true)) {
-        landscape->SetParent(levelPrefabParent);
+        landscape->SetParent(levelPrefabParent.Get());
         landscape->SetLocalPosition({});
     }
 }
@@ -92,7 +93,7 @@ void MainGameLogic::SetHide()
 
 Camera* MainGameLogic::mainCamera() const
 {
-    return car->MainCamera;
+    return car->MainCamera.Get();
 }
 
 Vector2 MainGameLogic::playerPos() const
@@ -169,7 +170,7 @@ void MainGameLogic::GameStart()
 
 std::array<GameMono*, 3> MainGameLogic::Actors() const
 {
-    return {monsterCreater, player, car};
+    return {monsterCreater.Get(), player.Get(), car.Get()};
 }
 
 void MainGameLogic::ResetCounters()
@@ -213,7 +214,7 @@ PanelMainGameLevelData::Skills MainGameLogic::ListSkills() const
     PanelMainGameLevelData::Skills skills;
     for (const Ref<BoxScene>& box : car->boxContainer->boxScenes) {
         const WeaponClassData* weapon = box->boxClassData->weaponClassData.get();
-        if (!weapon || !box->boxHurt->isAlive)
+        if (!weapon || !box->weapon || !box->weapon->HasSkill() || !box->boxHurt->isAlive)
             continue;
         const int id = weapon->id;
         const auto* row = lb_WeaponSkillConfig().GetById(lb_WeaponConfig().Get(id).SkillDataId);
@@ -223,7 +224,7 @@ PanelMainGameLevelData::Skills MainGameLogic::ListSkills() const
         skills.push_back({
             .weaponID = id,
             .sprite = SpTools::GetSprite(row->SpriteName, "Weapon"),
-            .callback = {box, [box, id] { NowMainGameLogic->UseSkill(*box, id); }},
+            .callback = {box.Get(), [box, id] { NowMainGameLogic->UseSkill(*box, id); }},
             .energyNeed = box->GetWeaponEnergyCost(),
             .cooldown = row->Cooldown,
         });
@@ -242,7 +243,7 @@ void MainGameLogic::UseSkill(const BoxScene& payer, int weaponId)
     if (energy < cost)
         return;
     energy -= cost;
-    for (BoxScene* box : car->boxContainer->boxScenes)
+    for (const Ref<BoxScene>& box : car->boxContainer->boxScenes)
         if (const auto& weapon = box->boxClassData->weaponClassData; weapon && weapon->id == weaponId)
             box->UseWeaponSkill();
     ReportEnergy();

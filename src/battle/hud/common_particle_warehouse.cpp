@@ -11,7 +11,7 @@ constexpr int kCopiesInAdvance = 2;
 Task<> CommonParticleWarehouse::InitSet(Node* newParent)
 {
     parent = newParent;
-    generalParticleContainerParent = Node::Create("CommonParticleWarehouseParent", parent);
+    generalParticleContainerParent = Node::Create("CommonParticleWarehouseParent", parent.Get());
     generalParticleContainerParent->SetPosition({});
     dic.clear();
     co_await LoadParticles();
@@ -29,7 +29,7 @@ Task<> CommonParticleWarehouse::LoadParticles()
             QuellanDebug::LogError("two effects are named " + loaded->name + "; " + row.Path +
                                    " is left out");
         else
-            dic.try_emplace(loaded->name, Node::Create(loaded->name, generalParticleContainerParent),
+            dic.try_emplace(loaded->name, Node::Create(loaded->name, generalParticleContainerParent.Get()),
                             original, kCopiesInAdvance);
     }
 }

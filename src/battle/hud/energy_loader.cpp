@@ -23,7 +23,7 @@ void EnergyLoader::SetData(const PanelMainGameLevelData::Skills& skills)
     if (buttons)
         buttons->RecycleOutlist();
     else
-        buttons.emplace(parent_SingleSkillLoader, prefab_SingleSkillLoader, true, 1);
+        buttons.emplace(parent_SingleSkillLoader.Get(), prefab_SingleSkillLoader.Get(), true, 1);
 
     std::map<int, SingleSkillLoader*> byWeapon;
     for (const auto& skill : skills) {
@@ -51,7 +51,7 @@ void EnergyLoader::FitButtons()
 void EnergyLoader::UpdateNowEnergy(int nowEnergy, float energyPercent)
 {
     if (buttons)
-        for (SingleSkillLoader* button : buttons->GetOutlist())
+        for (const Ref<SingleSkillLoader>& button : buttons->GetOutlist())
             button->TestEnergy(nowEnergy);
     txt_EnergyPercent->SetText(std::to_string(nowEnergy));
     img_EnergyPercent->node->SetLocalScale({Clamp01(energyPercent), 1});

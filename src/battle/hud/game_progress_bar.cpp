@@ -19,7 +19,7 @@ void GameProgressBar::Describe(Fields& fields)
 void GameProgressBar::Init()
 {
     for (Shape* shape : {&left, &mid, &right})
-        shape->pool.emplace(shape->poolParent, shape->prefab, true, 0);
+        shape->pool.emplace(shape->poolParent.Get(), shape->prefab.Get(), true, 0);
 }
 
 void GameProgressBar::SetData(int nodeNum, const std::vector<int>& rewardNode)
@@ -39,14 +39,14 @@ void GameProgressBar::SetData(int nodeNum, const std::vector<int>& rewardNode)
 
     // On a longer road, chests of full size would hide the bar.
     constexpr float kMostFullSizeMarks = 5;
-    for (SingleBarLoader* segment : bars)
+    for (const Ref<SingleBarLoader>& segment : bars)
         segment->SetEndMarkScale(std::min(1.f, kMostFullSizeMarks / static_cast<float>(nodeNum)));
 }
 
 void GameProgressBar::Append(Shape& shape, bool hasChest)
 {
     SingleBarLoader* segment = shape.pool->GetObj();
-    segment->node->SetParent(trans_Parent_Bars, false);
+    segment->node->SetParent(trans_Parent_Bars.Get(), false);
     segment->SetEmpty();
     if (hasChest)
         segment->SetBoxShow();

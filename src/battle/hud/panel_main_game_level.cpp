@@ -48,12 +48,12 @@ void Panel_MainGame_Level::OnInit()
 
     g_ScreenDragInput->SetData(UIManager::Instance().uiCamera());
     g_ScreenDragInput->SetEnable();
-    GameInputMgr::Instance().SetScreenDragInput(g_ScreenDragInput);
+    GameInputMgr::Instance().SetScreenDragInput(g_ScreenDragInput.Get());
 
     MainGameLogic::onGamingGetGold->Add({this, &Panel_MainGame_Level::FlyCoins});
     MainGameLogic::onResetGoldNum->Add({this, &Panel_MainGame_Level::ResetGold});
 
-    damageTextPool.emplace(trans_Parent_DamageText, prefab_DamageText, true, 10);
+    damageTextPool.emplace(trans_Parent_DamageText.Get(), prefab_DamageText.Get(), true, 10);
     btn_AD_BuyEnergy->onClick.Add({this, &Panel_MainGame_Level::OnClickBtn_AD_BuyEnergy});
 }
 
@@ -74,8 +74,9 @@ void Panel_MainGame_Level::SetData(LevelEnum mode, const PanelMainGameLevelData:
         gameProgressBar->SetData(data.gameProcessBarNum, data.rewardProcessPos);
     gameProgressBar->node->SetActive(levelEnum == LevelEnum::Common);
 
-    const std::vector<float>& video = DesignTables().LB_DiscreteConfig.Get(cfg::discrete::kEnergyVideo).Data3;
-    energyGet = ToInt(data.energyRegen / video.at(0) * video.at(1));
+    const cfg::Tables& tables = DesignTables();
+    energyGet = ToInt(data.energyRegen / tables.Read(cfg::discrete::kEnergyVideoDivisor) *
+                      tables.Read(cfg::discrete::kEnergyVideoShare));
     txt_AD_BuyEnergy->SetText("+" + std::to_string(energyGet));
     btn_AD_BuyEnergy->node->SetActive(true);
 }
@@ -113,8 +114,8 @@ void Panel_MainGame_Level::ShowDamageText(std::string_view s, Vector2 pos)
         const float height = animationCurConfig->cycle_Simple.Evaluate(progress) * DamageTextJump;
         text->node->SetLocalPosition(start + Vector2{0, height});
     };
-    Tween::Float(text, 0, 1, kDamageTextSeconds, hop).OnComplete([this, text] {
-        damageTextPool->RecycleObj(text);
+    Tween::Float(text.Get(), 0, 1, kDamageTextSeconds, hop).OnComplete([this, text] {
+        damageTextPool->RecycleObj(text.Get());
     });
 }
 

@@ -13,7 +13,7 @@ Task<> ParticleManager::InitData()
     const Canvas* canvas = UIManager::Instance().Root();
     parent_UI = Node::Create("ParticleManager_parent_UI", canvas ? canvas->node : node);
     parent_UI->Add<RectTransform>();
-    co_await commonParticleWarehouse.InitSet(parent_Normal);
+    co_await commonParticleWarehouse.InitSet(parent_Normal.Get());
 }
 
 void ParticleManager::PlayAt(const std::string& name, Vector2 position)

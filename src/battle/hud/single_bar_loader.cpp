@@ -20,11 +20,11 @@ void SingleBarLoader::SetValue(float value)
 {
     Layout::RebuildAll();
     float total = 0;
-    for (const Image* bar : bars)
+    for (const Ref<Image>& bar : bars)
         total += bar->GetRect()->Size().x;
 
     float left = total * value;
-    for (Image* bar : bars) {
+    for (const Ref<Image>& bar : bars) {
         const float width = bar->GetRect()->Size().x;
         if (left <= width) {
             bar->fillAmount = width > 0 ? left / width : 0;
@@ -53,7 +53,7 @@ void SingleBarLoader::SetEndMarkScale(float scale)
 
 void SingleBarLoader::FillAll(float amount)
 {
-    for (Image* bar : bars)
+    for (const Ref<Image>& bar : bars)
         bar->fillAmount = amount;
     if (followImage)
         followImage->fillAmount = amount;

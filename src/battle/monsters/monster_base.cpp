@@ -36,7 +36,7 @@ void MonsterBase::Init()
         part->SetData(this);
         monsterHurtParts.emplace_back(part);
     }
-    buffHandler->InitSet(this, buffTransParent, &BuffManager::Instance());
+    buffHandler->InitSet(this, buffTransParent.Get(), &BuffManager::Instance());
     OnInit();
 }
 
@@ -71,7 +71,7 @@ void MonsterBase::ResetData()
 
 void MonsterBase::SetSolid(bool solid)
 {
-    for (MonsterHurtPart* part : monsterHurtParts)
+    for (const Ref<MonsterHurtPart>& part : monsterHurtParts)
         solid ? part->SetEnable() : part->SetDisable();
     m_body->SetEnabled(solid);
 }
@@ -138,7 +138,7 @@ void MonsterBase::SetLayer(LayerMask layerMask)
 void MonsterBase::OnSetLayer(int layerMask)
 {
     m_body->node->SetLayer(layerMask);
-    for (MonsterHurtPart* part : monsterHurtParts)
+    for (const Ref<MonsterHurtPart>& part : monsterHurtParts)
         part->node->SetLayer(layerMask);
 }
 

@@ -147,7 +147,7 @@ void MonsterCreater::PlaceBoss()
     boss->node->SetPosition(monsterSpawnPoint_Boss->Position());
     Enlist(*boss);
     boss->SetLayer(layer_Boss);
-    boss->node->SetParent(parent_Boss);
+    boss->node->SetParent(parent_Boss.Get());
     nowBoss = boss;
 }
 
@@ -164,7 +164,7 @@ void MonsterCreater::PlaceStrongholds()
         stronghold->node->SetPosition(
             {row.WaveChangePoint * static_cast<float>(level.LevelDis), parent_WaveStronghold->Position().y});
         stronghold->SetLayer(layer_WaveStronghold);
-        stronghold->node->SetParent(parent_WaveStronghold);
+        stronghold->node->SetParent(parent_WaveStronghold.Get());
         stronghold->onDead.Add({this, &MonsterCreater::OnWaveStrongholdDead});
         stronghold->onHit.Add({this, &MonsterCreater::OnWaveStrongholdHit});
     }
@@ -205,7 +205,7 @@ MonsterBase* MonsterCreater::Spawn(int monsterId)
     Enlist(*monster);
 
     const Lane& lane = lanes[Utils::GetRandom(0, static_cast<int>(lanes.size()))];
-    monster->node->SetParent(lane.parent);
+    monster->node->SetParent(lane.parent.Get());
     monster->SetLayer(lane.layer);
     if (!isFlier)
         monster->node->SetPosition({monsterSpawnPoint_Walk->Position().x, lane.SpawnHeight()});
@@ -228,7 +228,7 @@ void MonsterCreater::FlyIn(MonsterBase& flier)
 
 void MonsterCreater::Enlist(MonsterBase& monster)
 {
-    monster.SetTarget(player);
+    monster.SetTarget(player.Get());
     monster.onDead.Add({this, &MonsterCreater::OnMonsterDead});
     monster.onHit.Add({this, &MonsterCreater::OnMonsterBeHit});
 }

@@ -43,7 +43,7 @@ public:
     int GetWaveNumCount() const;
     /// How far the rider has come towards the present stronghold. It stands still while he is dead.
     float GetNowWaveStrongholdCompletedRatio();
-    MonsterBase* TryGetNowBoss() const { return nowBoss; }
+    MonsterBase* TryGetNowBoss() const { return nowBoss.Get(); }
 
     void Describe(Fields& fields) override;
 

@@ -87,7 +87,7 @@ void Chainsaw::Cut(const RefSet<Collider>& touched)
     if (!targetFinder->HasValidTarget())
         return;
     hurts.Clear();
-    for (const Collider* collider : touched) {
+    for (const Ref<Collider>& collider : touched) {
         // A cut can end the run.
         IHurt* target = isRun && collider ? collider->node->Get<IHurt>() : nullptr;
         if (!target || target->type() != targetEnum || !hurts.Add(target))

@@ -25,6 +25,7 @@ public:
     Ref<Node> nowSkin;
     Ref<WeaponOutlineBase> weaponOutlineComponent;
 
+    bool HasSkill() const override { return true; }
     void UseSkill() override;
     void AddChainsawNum(int num) override { shootChainsawNum += num; }
     void UseOutLine(bool open);

@@ -141,14 +141,14 @@ void WeaponBase::FireNormalShot(Vector2 direction, Vector2 from, float range)
 {
     if (BulletBase* bullet = BulletMgr::Instance().GetBullet(weaponData.bulletId))
         bullet->Fire(direction, from, Damage(GetAttackHurt_Normal(), 0, nullptr), 1, range,
-                     {this, &WeaponBase::TriggerHurtCallback}, targetFinder->target);
+                     {this, &WeaponBase::TriggerHurtCallback}, targetFinder->target.Get());
 }
 
 void WeaponBase::OnInit()
 {
     targetFinder->SetData(targetEnum);
     targetFinder->Stop();
-    buffHandler->InitSet(this, trans_Buff, &WeaponBuffManager::Instance());
+    buffHandler->InitSet(this, trans_Buff.Get(), &WeaponBuffManager::Instance());
     OnWeaponInit();
 }
 

@@ -40,6 +40,8 @@ public:
     /// Refreshes the weapon with `data` and exactly these buffs, all of them in force from the first shot.
     void Equip(const WeaponBaseData& data, std::span<const int> buffIds);
 
+    /// False for a weapon whose skill does nothing, which gets no button.
+    virtual bool HasSkill() const { return false; }
     /// Ignored unless the weapon runs.
     virtual void UseSkill();
     virtual void StopSkill();

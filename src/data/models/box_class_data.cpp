@@ -23,7 +23,7 @@ void BoxClassData::Refresh()
 void BoxClassData::RefreshGold()
 {
     const cfg::Tables& tables = DesignTables();
-    gold = tables.LB_DiscreteConfig[cfg::discrete::kBox].Data1.at(0);
+    gold = tables.Read(cfg::discrete::kBoxPrice);
     for (int passed = 1; passed < lv; ++passed)
         gold = SaturatingAdd(gold, tables.LB_BoxConfig[passed].UpDatas);
 }

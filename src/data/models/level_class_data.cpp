@@ -23,7 +23,7 @@ int LevelCount()
 LevelClassData::LevelClassData(LevelSaveData& record)
     : gold(record.gold), levelSaveData(record), energyLv(record.energyLv),
       path(CacheDefine::LevelKey(record.levelEnum)), levelId(record.levelId), goldADTime(record.goldADTime),
-      goldADDiscreteData(DesignTables().LB_DiscreteConfig[cfg::discrete::kGoldVideo]),
+      goldADDiscreteData(DesignTables().LB_DiscreteConfig[cfg::discrete::kGoldVideoLeast.row]),
       weaponBuffChoose(record.weaponBuffChoose)
 {
     LoadLevelRows();
@@ -127,12 +127,12 @@ void LevelClassData::ReceiveGoldAD()
 
 long long LevelClassData::GoldADSecondsLeft() const
 {
-    return goldADTime - LocalNow() + goldADDiscreteData.Data1.at(1);
+    return goldADTime - LocalNow() + goldADDiscreteData.Read(cfg::discrete::kGoldVideoCooldown);
 }
 
 std::string LevelClassData::GetGoldADDtimeStr() const
 {
-    return KqTool::TimeToString(GoldADSecondsLeft());
+    return KqTool::TimeToText(GoldADSecondsLeft());
 }
 
 void LevelClassData::SetWeaponBuff(const WeaponClassData& data, int skillId)
@@ -172,9 +172,11 @@ std::vector<int> LevelClassData::GetWeaponBuff(const WeaponClassData& data) cons
 
 void LevelClassData::NextLevel()
 {
-    const int next = SaturatingAdd(levelId, 1);
-    if (levelSaveData.levelEnum != LevelEnum::Boss || UnlockMgr::Instance().IsMaxLevelBoss(next))
-        levelId = next;
+    // A boss that could be fought stays beaten; the next one waits for its common level (`IsCurrentBoss`).
+    if (levelSaveData.levelEnum != LevelEnum::Boss || UnlockMgr::Instance().IsMaxLevelBoss(levelId))
+        levelId = SaturatingAdd(levelId, 1);
+    if (levelSaveData.levelEnum == LevelEnum::Boss)
+        WeaponMgr::Instance().IsRed(); // the first boss opens the Weapons tab
     LoadLevelRows();
 
     gold = 0;

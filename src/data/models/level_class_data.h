@@ -75,7 +75,7 @@ public:
 private:
     void LoadLevelRows();
     void DisposeBoxes();
-    int LeastGoldAD() const { return goldADDiscreteData.Data1.at(0); }
+    int LeastGoldAD() const { return goldADDiscreteData.Read(cfg::discrete::kGoldVideoLeast); }
     long long GoldADSecondsLeft() const;
 };
 

@@ -7,7 +7,7 @@
 
 PlayerEquipClassData::PlayerEquipClassData(PlayerEquipSaveData& entry)
     : playerEquipSaveData(entry), equipClassData(std::make_shared<EquipClassData>(entry.equipItemSaveData)),
-      discreteData(DesignTables().LB_DiscreteConfig[cfg::discrete::kSlotLevels])
+      discreteData(DesignTables().LB_DiscreteConfig[cfg::discrete::kFirstSlotLevels[0].row])
 {
     playerEquipData = &RowOfLevel(entry.lv);
 }
@@ -58,5 +58,6 @@ std::shared_ptr<EquipClassData> PlayerEquipClassData::IsHaveHigh() const
 const cfg::PlayerEquipData& PlayerEquipClassData::RowOfLevel(int lv) const
 {
     const int slot = static_cast<int>(equipClassData->equipData->PlayerEquipType);
-    return DesignTables().LB_PlayerEquipConfig[SaturatingAdd(discreteData.Data1.at(slot - 1), lv)];
+    return DesignTables().LB_PlayerEquipConfig[SaturatingAdd(
+        discreteData.Read(cfg::discrete::kFirstSlotLevels.at(slot - 1)), lv)];
 }

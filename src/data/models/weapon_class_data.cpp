@@ -67,7 +67,7 @@ bool WeaponClassData::IsUpMaxWeapon() const
 
 bool WeaponClassData::IsMaxWeapon() const
 {
-    return stage == discreteData().Data1.at(2) && IsMaxLvWeapon();
+    return stage == discreteData().Read(cfg::discrete::kLastStage) && IsMaxLvWeapon();
 }
 
 void WeaponClassData::UpWeapon()
@@ -102,7 +102,7 @@ std::vector<int> WeaponClassData::GetSkillInts() const
 
 const cfg::DiscreteData& WeaponClassData::discreteData()
 {
-    return DesignTables().LB_DiscreteConfig[cfg::discrete::kWeaponStages];
+    return DesignTables().LB_DiscreteConfig[cfg::discrete::kLevelsPerStage.row];
 }
 
 /// A weapon's steps are consecutive rows, stage after stage.

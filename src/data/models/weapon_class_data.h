@@ -48,7 +48,7 @@ public:
 
 private:
     static const cfg::DiscreteData& discreteData();
-    static int LevelsPerStage() { return discreteData().Data1.at(0); }
+    static int LevelsPerStage() { return discreteData().Read(cfg::discrete::kLevelsPerStage); }
 
     int StepId(int ofStage, int step) const;
     void CountSteps(int ofStage, int steps);

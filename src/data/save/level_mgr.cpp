@@ -18,8 +18,8 @@ namespace {
 void RequireStep(const WeaponSaveData& weapon)
 {
     const cfg::Tables& tables = DesignTables();
-    const std::vector<int>& limits = tables.LB_DiscreteConfig[cfg::discrete::kWeaponStages].Data1;
-    const int levelsPerStage = limits.at(0), lastStage = limits.at(2);
+    const int levelsPerStage = tables.Read(cfg::discrete::kLevelsPerStage),
+              lastStage = tables.Read(cfg::discrete::kLastStage);
     if (weapon.stage < 1 || weapon.lv < 0)
         throw cfg::KeyNotFoundError(
             fmt::format("weapon {} has no stage {}, level {}", weapon.id, weapon.stage, weapon.lv));
@@ -90,12 +90,12 @@ Node* LevelMgr::GetSence(int id, bool)
         return nullptr;
     }
     senceAssets = Instantiate(original);
-    return senceAssets;
+    return senceAssets.Get();
 }
 
 void LevelMgr::ReleaseNowSence()
 {
-    Destroy(senceAssets);
+    Destroy(senceAssets.Get());
     senceAssets = nullptr;
 }
 

@@ -5,14 +5,17 @@
 
 namespace cfg {
 
+struct MonsterData;
 struct NormalRewardData;
+struct WaveStrongholdData;
 
 /// One spawner of a wave.
 struct MonsterCData : TableBean {
     int MonsterId = 0;
     float Monsterinterval = 0; ///< A rate: monsters a second.
 
-    CFG_BEAN(MonsterCData, CFG_KEY(MonsterId, "monsterId"), CFG_KEY(Monsterinterval, "monsterinterval"));
+    CFG_BEAN(MonsterCData, CFG_ID(MonsterId, "monsterId", MonsterData),
+             CFG_KEY(Monsterinterval, "monsterinterval"));
 };
 
 /// One wave, and the stronghold that ends it.
@@ -27,9 +30,9 @@ struct SingleMSpawnData : TableBean {
     const NormalRewardData* WaveReward_Ref = nullptr;
 
     CFG_BEAN(SingleMSpawnData, CFG_KEY(WaveChangePoint, "waveChangePoint"), CFG_KEY(WaveMSpawn, "waveMSpawn"),
-             CFG_KEY(WaveMLifeMul, "waveMLifeMul"), CFG_KEY(WaveStrongholdID, "waveStrongholdID"),
-             CFG_KEY(WaveStrongLife, "waveStrongLife"), CFG_KEY(WaveReward, "waveReward"));
-    void Resolve(const Tables& tables);
+             CFG_KEY(WaveMLifeMul, "waveMLifeMul"),
+             CFG_ID(WaveStrongholdID, "waveStrongholdID", WaveStrongholdData),
+             CFG_KEY(WaveStrongLife, "waveStrongLife"), CFG_LINK(WaveReward, "waveReward", WaveReward_Ref));
 };
 
 /// A level of both modes. The `Mul` fields scale their stat by (Mul x loop number + 1).
@@ -51,11 +54,10 @@ struct LevelData : TableBean {
     const NormalRewardData* BossRewardId_Ref = nullptr;
 
     CFG_BEAN(LevelData, CFG_KEY(Id, "id"), CFG_KEY(Detial, "detial"), CFG_KEY(PrefabName, "prefabName"),
-             CFG_KEY(LevelDis, "levelDis"), CFG_KEY(ParamsDic, "ParamsDic"), CFG_KEY(BossId, "BossId"),
-             CFG_KEY(BossRewardId, "BossRewardId"), CFG_KEY(MulLife, "mul_Life"),
-             CFG_KEY(MulAttack, "mul_Attack"), CFG_KEY(MulGold, "mul_gold"), CFG_KEY(Tile1, "Tile_1"),
-             CFG_KEY(Tile2, "Tile_2"), CFG_KEY(AudioBGM, "audio_BGM"));
-    void Resolve(const Tables& tables);
+             CFG_KEY(LevelDis, "levelDis"), CFG_KEY(ParamsDic, "ParamsDic"),
+             CFG_ID(BossId, "BossId", MonsterData), CFG_LINK(BossRewardId, "BossRewardId", BossRewardId_Ref),
+             CFG_KEY(MulLife, "mul_Life"), CFG_KEY(MulAttack, "mul_Attack"), CFG_KEY(MulGold, "mul_gold"),
+             CFG_KEY(Tile1, "Tile_1"), CFG_KEY(Tile2, "Tile_2"), CFG_KEY(AudioBGM, "audio_BGM"));
 };
 
 /// `Name` names its template below Prefabs/Enemy/.
@@ -142,9 +144,10 @@ struct PlayerWeaponData : TableBean {
     float ShootCooldown = 0;
     std::string AudioShoot;
 
-    CFG_BEAN(PlayerWeaponData, CFG_KEY(Id, "id"), CFG_KEY(Name, "name"), CFG_KEY(ButtleId, "buttleId"),
-             CFG_KEY(ShootSpeed, "shootSpeed"), CFG_KEY(ShootDuration, "shootDuration"),
-             CFG_KEY(ShootCooldown, "shootCooldown"), CFG_KEY(AudioShoot, "audio_Shoot"));
+    CFG_BEAN(PlayerWeaponData, CFG_KEY(Id, "id"), CFG_KEY(Name, "name"),
+             CFG_ID(ButtleId, "buttleId", BulletData), CFG_KEY(ShootSpeed, "shootSpeed"),
+             CFG_KEY(ShootDuration, "shootDuration"), CFG_KEY(ShootCooldown, "shootCooldown"),
+             CFG_KEY(AudioShoot, "audio_Shoot"));
 };
 
 /// A box weapon's skill. `Name` names its template below Prefabs/Skill/, if it needs one.

@@ -30,7 +30,7 @@ struct LB_ItemType : TableBean {
     int Id = 0;
     int Num = 0;
 
-    CFG_BEAN(LB_ItemType, CFG_KEY(Type, "type"), CFG_KEY(Id, "id"), CFG_KEY(Num, "num"));
+    CFG_BEAN(LB_ItemType, CFG_KEY(Type, "type"), CFG_KEY(Id, "id"), CFG_AMOUNT(Num, "num"));
 };
 
 /// The stat that a piece of equipment raises.

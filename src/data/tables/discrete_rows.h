@@ -1,19 +1,55 @@
 #pragma once
 
-/// Ids of the rows of LB_DiscreteConfig, and what their `Data1` holds.
+#include <array>
+#include <cstddef>
+
+namespace cfg {
+
+/// One of the numbered constants of LB_DiscreteConfig: an entry of `Data1` for an int, of `Data3` for a
+/// float. Every constant the game reads is declared below, so that the load can check that each one is there.
+template<class Value>
+struct Constant {
+    int row;
+    std::size_t index;
+    const char* meaning;
+};
+
+} // namespace cfg
+
 namespace cfg::discrete {
 
-constexpr int kWeaponStages = 2;    ///< Levels in a stage, (unused), the last stage.
-constexpr int kBox = 3;             ///< Price of a box, most boxes on the car.
-constexpr int kStartingEquip = 4;   ///< The pieces worn by a new player.
-constexpr int kSlotLevels = 5;      ///< Each slot's first PlayerEquipData row.
-constexpr int kSummon = 6;          ///< Gems for one draw, gems for ten, draws a video, videos a day.
-constexpr int kGemVideo = 7;        ///< Gems a video, videos a day.
-constexpr int kGoldVideo = 8;       ///< Least gold, cooldown in seconds.
-constexpr int kGrenadeEnergy = 9;   ///< Energy for a grenade.
-constexpr int kKillGold = 10;       ///< Gold for a kill.
-constexpr int kStrongholdGold = 11; ///< Stronghold damage that earns one gold.
-constexpr int kBossHitGold = 12;    ///< Gold for a hit on the boss.
-constexpr int kEnergyVideo = 13;    ///< `Data3`: the video grants recovery / [0] x [1].
+inline constexpr Constant<int> kLevelsPerStage{2, 0, "levels in a weapon stage"};
+inline constexpr Constant<int> kLastStage{2, 2, "the highest weapon stage"};
+inline constexpr Constant<int> kBoxPrice{3, 0, "gold for a box"};
+inline constexpr Constant<int> kMostBoxes{3, 1, "most boxes on the car"};
+/// Row 4 is read whole: the pieces worn by a new player, one for each slot.
+inline constexpr int kStartingEquip = 4;
+/// Each slot's first PlayerEquipData row, by slot from 1.
+inline constexpr std::array<Constant<int>, 4> kFirstSlotLevels{{{5, 0, "first level row of the gun"},
+                                                                {5, 1, "first level row of the grenade"},
+                                                                {5, 2, "first level row of the cap"},
+                                                                {5, 3, "first level row of the armor"}}};
+inline constexpr Constant<int> kSummonOnePrice{6, 0, "gems for one summon"};
+inline constexpr Constant<int> kSummonTenPrice{6, 1, "gems for ten summons"};
+inline constexpr Constant<int> kSummonsPerVideo{6, 2, "summons a video grants"};
+inline constexpr Constant<int> kSummonVideosPerDay{6, 3, "summon videos a day"};
+inline constexpr Constant<int> kGemsPerVideo{7, 0, "gems a video grants"};
+inline constexpr Constant<int> kGemVideosPerDay{7, 1, "gem videos a day"};
+inline constexpr Constant<int> kGoldVideoLeast{8, 0, "least gold of the gold video"};
+inline constexpr Constant<int> kGoldVideoCooldown{8, 1, "seconds between gold videos"};
+inline constexpr Constant<int> kGrenadeEnergy{9, 0, "energy for a grenade"};
+inline constexpr Constant<int> kKillGold{10, 0, "gold for a kill"};
+inline constexpr Constant<int> kStrongholdGold{11, 0, "stronghold damage that earns one gold"};
+inline constexpr Constant<int> kBossHitGold{12, 0, "gold for a hit on the boss"};
+/// The energy video grants recovery / divisor x share.
+inline constexpr Constant<float> kEnergyVideoDivisor{13, 0, "divisor of the energy video"};
+inline constexpr Constant<float> kEnergyVideoShare{13, 1, "share of the energy video"};
+
+inline constexpr std::array kWholeNumbers{
+    kLevelsPerStage,     kLastStage,          kBoxPrice,           kMostBoxes,       kFirstSlotLevels[0],
+    kFirstSlotLevels[1], kFirstSlotLevels[2], kFirstSlotLevels[3], kSummonOnePrice,  kSummonTenPrice,
+    kSummonsPerVideo,    kSummonVideosPerDay, kGemsPerVideo,       kGemVideosPerDay, kGoldVideoLeast,
+    kGoldVideoCooldown,  kGrenadeEnergy,      kKillGold,           kStrongholdGold,  kBossHitGold};
+inline constexpr std::array kDecimals{kEnergyVideoDivisor, kEnergyVideoShare};
 
 } // namespace cfg::discrete

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "data/tables/beans.h"
+#include "data/tables/discrete_rows.h"
 #include "data/tables/field_map.h"
 
 namespace cfg {
+
+struct BulletData;
+struct WeaponSkillData;
 
 /// A box level, from 1.
 struct BoxData : TableBean {
@@ -13,7 +17,7 @@ struct BoxData : TableBean {
     int UpDatas = 0; ///< Gold for the next level, or 0 at the top.
 
     CFG_BEAN(BoxData, CFG_KEY(Id, "id"), CFG_KEY(Level, "level"), CFG_KEY(Hp, "hp"),
-             CFG_KEY(UpDatas, "upDatas"));
+             CFG_AMOUNT(UpDatas, "upDatas"));
 };
 
 /// An energy level, from 0.
@@ -22,7 +26,7 @@ struct EnergyData : TableBean {
     float Recover = 0; ///< Energy a second.
     int UpDatas = 0;   ///< Gold for the next level, or 0 at the top.
 
-    CFG_BEAN(EnergyData, CFG_KEY(Id, "id"), CFG_KEY(Recover, "recover"), CFG_KEY(UpDatas, "upDatas"));
+    CFG_BEAN(EnergyData, CFG_KEY(Id, "id"), CFG_KEY(Recover, "recover"), CFG_AMOUNT(UpDatas, "upDatas"));
 };
 
 /// A currency.
@@ -56,7 +60,7 @@ struct WeaponUpMaxData : TableBean {
     int Attack = 0;
     int UpDatas = 0; ///< Its price in gold.
 
-    CFG_BEAN(WeaponUpMaxData, CFG_KEY(Id, "id"), CFG_KEY(Attack, "attack"), CFG_KEY(UpDatas, "upDatas"));
+    CFG_BEAN(WeaponUpMaxData, CFG_KEY(Id, "id"), CFG_KEY(Attack, "attack"), CFG_AMOUNT(UpDatas, "upDatas"));
 };
 
 /// One level step of a box weapon.
@@ -71,8 +75,8 @@ struct WeaponUpData : TableBean {
     const WeaponUpMaxData* LevelMax_Ref = nullptr;
 
     CFG_BEAN(WeaponUpData, CFG_KEY(Id, "id"), CFG_KEY(Stage, "stage"), CFG_KEY(Level, "level"),
-             CFG_KEY(Attack, "attack"), CFG_KEY(UpDatas, "upDatas"), CFG_KEY(LevelMax, "levelMax"));
-    void Resolve(const Tables& tables);
+             CFG_KEY(Attack, "attack"), CFG_AMOUNT(UpDatas, "upDatas"),
+             CFG_LINK(LevelMax, "levelMax", LevelMax_Ref, Absent::Allowed));
 };
 
 /// A weapon's permanent level.
@@ -84,7 +88,8 @@ struct WeaponMainData : TableBean {
     int NextLevel = 0;                ///< Its row, or 0 at the top.
 
     CFG_BEAN(WeaponMainData, CFG_KEY(Id, "id"), CFG_KEY(Level, "level"), CFG_KEY(Attack, "attack"),
-             CFG_KEY(UpDatas, "upDatas"), CFG_KEY(NextLevel, "nextLevel"));
+             CFG_KEY(UpDatas, "upDatas"),
+             CFG_ID(NextLevel, "nextLevel", WeaponMainData, Absent::ZeroMeansNone));
 };
 
 /// A box weapon. `Name` is a language key and names its template below Prefabs/Weapons/.
@@ -110,14 +115,15 @@ struct WeaponData : TableBean {
     const WeaponUpData* WeaponAttack_Ref = nullptr;
     const ItemData* UpResItemId_Ref = nullptr;
 
-    CFG_BEAN(WeaponData, CFG_KEY(Id, "id"), CFG_KEY(Name, "name"), CFG_KEY(ButtleId, "buttleId"),
-             CFG_KEY(WeaponMainAttack, "weaponMainAttack"), CFG_KEY(WeaponAttack, "weaponAttack"),
-             CFG_KEY(Price, "price"), CFG_KEY(LvUnlock, "lvUnlock"), CFG_KEY(SkillDataId, "skillDataId"),
-             CFG_KEY(Consume, "consume"), CFG_KEY(ShootSpeed, "shootSpeed"),
-             CFG_KEY(ShootDuration, "shootDuration"), CFG_KEY(ShootCooldown, "shootCooldown"),
-             CFG_KEY(ShootRangeMax, "shootRangeMax"), CFG_KEY(UpResItemId, "upResItemId"),
-             CFG_KEY(AudioShoot, "audio_Shoot"), CFG_KEY(AudioSkill, "audio_Skill"));
-    void Resolve(const Tables& tables);
+    CFG_BEAN(WeaponData, CFG_KEY(Id, "id"), CFG_KEY(Name, "name"), CFG_ID(ButtleId, "buttleId", BulletData),
+             CFG_LINK(WeaponMainAttack, "weaponMainAttack", WeaponMainAttack_Ref, Absent::Allowed),
+             CFG_LINK(WeaponAttack, "weaponAttack", WeaponAttack_Ref, Absent::Allowed),
+             CFG_AMOUNT(Price, "price"), CFG_KEY(LvUnlock, "lvUnlock"),
+             CFG_ID(SkillDataId, "skillDataId", WeaponSkillData), CFG_AMOUNT(Consume, "consume"),
+             CFG_KEY(ShootSpeed, "shootSpeed"), CFG_KEY(ShootDuration, "shootDuration"),
+             CFG_KEY(ShootCooldown, "shootCooldown"), CFG_KEY(ShootRangeMax, "shootRangeMax"),
+             CFG_LINK(UpResItemId, "upResItemId", UpResItemId_Ref), CFG_KEY(AudioShoot, "audio_Shoot"),
+             CFG_KEY(AudioSkill, "audio_Skill"));
 };
 
 /// A buff offered at a stage-up. `Name` names its template below Prefabs/WeaponBuff/.
@@ -143,14 +149,15 @@ struct WeaponBuffData : TableBean {
     const WeaponBuffData* NextBuffLevel_Ref = nullptr;
     const WeaponBuffData* LastBuffLevel_Ref = nullptr;
 
-    CFG_BEAN(WeaponBuffData, CFG_KEY(Id, "id"), CFG_KEY(Weaponid, "weaponid"), CFG_KEY(Name, "name"),
-             CFG_KEY(NameKey, "nameKey"), CFG_KEY(Detial, "detial"), CFG_KEY(SpriteName, "spriteName"),
-             CFG_KEY(IsDuration, "isDuration"), CFG_KEY(Duration, "duration"),
-             CFG_KEY(IsBuffLevelUp, "isBuffLevelUp"), CFG_KEY(BuffLevelUpFirst, "buffLevelUp_First"),
-             CFG_KEY(NextBuffLevel, "next_BuffLevel"), CFG_KEY(LastBuffLevel, "last_BuffLevel"),
+    CFG_BEAN(WeaponBuffData, CFG_KEY(Id, "id"), CFG_LINK(Weaponid, "weaponid", Weaponid_Ref),
+             CFG_KEY(Name, "name"), CFG_KEY(NameKey, "nameKey"), CFG_KEY(Detial, "detial"),
+             CFG_KEY(SpriteName, "spriteName"), CFG_KEY(IsDuration, "isDuration"),
+             CFG_KEY(Duration, "duration"), CFG_KEY(IsBuffLevelUp, "isBuffLevelUp"),
+             CFG_LINK(BuffLevelUpFirst, "buffLevelUp_First", BuffLevelUpFirst_Ref, Absent::ZeroMeansNone),
+             CFG_LINK(NextBuffLevel, "next_BuffLevel", NextBuffLevel_Ref, Absent::ZeroMeansNone),
+             CFG_LINK(LastBuffLevel, "last_BuffLevel", LastBuffLevel_Ref, Absent::ZeroMeansNone),
              CFG_KEY(ParamsDic, "paramsDic"), CFG_KEY(LanguageName, "languageName"),
              CFG_KEY(LanguageDetial, "language_Detial"));
-    void Resolve(const Tables& tables);
 };
 
 /// The weapons that a level sells for empty boxes.
@@ -162,8 +169,7 @@ struct LevelWeaponConfigData : TableBean {
     std::vector<const WeaponData*> Weapons_Ref;
 
     CFG_BEAN(LevelWeaponConfigData, CFG_KEY(Id, "id"), CFG_KEY(Detial, "detial"),
-             CFG_KEY(Weapons, "weapons"));
-    void Resolve(const Tables& tables);
+             CFG_LINK(Weapons, "weapons", Weapons_Ref));
 };
 
 /// A piece of equipment.
@@ -190,11 +196,14 @@ struct PlayerEquipData : TableBean {
     int Nextlv = 0;                 ///< Its row, or 0 at the top.
 
     CFG_BEAN(PlayerEquipData, CFG_KEY(Id, "id"), CFG_KEY(Lv, "lv"),
-             CFG_KEY(PlayerEquipType, "PlayerEquipType"), CFG_KEY(UpRes, "upRes"), CFG_KEY(Nextlv, "nextlv"));
+             CFG_KEY(PlayerEquipType, "PlayerEquipType"), CFG_KEY(UpRes, "upRes"),
+             CFG_ID(Nextlv, "nextlv", PlayerEquipData, Absent::ZeroMeansNone));
 };
 
 /// A summon level, from 1.
 struct EquipLotteryData : TableBean {
+    static constexpr int kTotalWeight = 10000; ///< What the weights are out of.
+
     int Id = 0;
     int Lv = 0;
     int Time = 0;                      ///< Draws that complete it, or 0 at the top.
@@ -223,6 +232,9 @@ struct DiscreteData : TableBean {
     std::vector<int> Data1;
     std::vector<LB_ItemType> Data2;
     std::vector<float> Data3;
+
+    int Read(Constant<int> constant) const { return Data1.at(constant.index); }
+    float Read(Constant<float> constant) const { return Data3.at(constant.index); }
 
     CFG_BEAN(DiscreteData, CFG_KEY(Id, "id"), CFG_KEY(Data1, "data1"), CFG_KEY(Data2, "data2"),
              CFG_KEY(Data3, "data3"));

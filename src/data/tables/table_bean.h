@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace cfg {
 
@@ -19,9 +20,6 @@ struct TableBean {
     virtual ~TableBean() = default;
     virtual int GetTypeId() const = 0;
     virtual std::string ToString() const = 0;
-
-    /// Fills the `_Ref` members. Types that link to other rows hide this with their own.
-    void Resolve(const Tables&) {}
     void TranslateText(const Translator&) {}
 };
 
@@ -33,20 +31,67 @@ constexpr int TypeIdOf(std::string_view typeName)
     return static_cast<int>(hash);
 }
 
-template<class Bean, class Value>
+/// What a field holds besides its value: nothing, or the id of a row of another table.
+struct NoLink {};
+
+/// When an id may name no row. Anything else is a fault of the table that holds it.
+enum class Absent {
+    Refused,
+    ZeroMeansNone,
+    /// Only for base ids, whose rows are found by arithmetic and checked as such.
+    Allowed,
+};
+
+/// An id of a `Target` row, and the member that keeps the row found (or none, for an id that is only
+/// checked).
+template<class Target, auto Found = nullptr>
+struct Link {
+    Absent absent = Absent::Refused;
+};
+
+/// An amount that no design makes negative: a price, a cost, a yield.
+struct NotNegative {};
+
+template<class Bean, class Value, class Rule = NoLink>
 struct Field {
     const char* key;
     const char* property;
     Value Bean::*member;
+    Rule rule{};
 };
 
 template<class Bean, class Value>
 Field(const char*, const char*, Value Bean::*) -> Field<Bean, Value>;
+template<class Bean, class Value, class Rule>
+Field(const char*, const char*, Value Bean::*, Rule) -> Field<Bean, Value, Rule>;
+
+/// The row type that a `_Ref` member points to, also for a list of them.
+template<class Ref>
+struct FoundRow;
+template<class Bean, class Row>
+struct FoundRow<const Row * Bean::*> {
+    using Type = Row;
+};
+template<class Bean, class Row>
+struct FoundRow<std::vector<const Row*> Bean::*> {
+    using Type = Row;
+};
 
 } // namespace cfg
 
 /// A member and the JSON key it is read from.
 #define CFG_KEY(member, key) Field(key, #member, &Self::member)
+
+/// A member that holds a price or an amount, refused below 0.
+#define CFG_AMOUNT(member, key) Field(key, #member, &Self::member, NotNegative{})
+
+/// An id whose row the load finds and keeps in `found`. The optional last argument is an Absent.
+#define CFG_LINK(member, key, found, ...)                                                                    \
+    Field(key, #member, &Self::member,                                                                       \
+          Link<FoundRow<decltype(&Self::found)>::Type, &Self::found>{__VA_ARGS__})
+
+/// An id that has to name a `Target` row, which the code looks up itself.
+#define CFG_ID(member, key, Target, ...) Field(key, #member, &Self::member, Link<Target>{__VA_ARGS__})
 
 /// Lists a type's fields in reading order. Its constructors and its text follow from the list; the parts
 /// that need the JSON library are compiled once, in table_bean.cpp.

@@ -8,6 +8,13 @@
 
 namespace cfg {
 
+/// Finds the rows that a row's ids name and checks its amounts (tables.cpp, where every table is known).
+template<class Bean>
+void LinkFields(const Tables& tables, Bean& bean);
+
+/// Runs `check` and adds the row's number, from 1, to any fault in it.
+void InRow(std::size_t index, const std::function<void()>& check);
+
 /// Hands over each element of a file's root array, and adds the row's number to any fault in it.
 void ForEachRow(const nlohmann::json& root, const std::function<void(const nlohmann::json&)>& read);
 
@@ -15,6 +22,8 @@ void ForEachRow(const nlohmann::json& root, const std::function<void(const nlohm
 template<class Row>
 class RowList {
 public:
+    using RowType = Row;
+
     RowList() = default;
     RowList(RowList&&) = default;
     RowList& operator=(RowList&&) = default;
@@ -23,8 +32,8 @@ public:
 
     void Resolve(const Tables& tables)
     {
-        for (Row& row : _dataList)
-            row.Resolve(tables);
+        for (std::size_t index = 0; index < _dataList.size(); ++index)
+            InRow(index, [&] { LinkFields(tables, _dataList[index]); });
     }
 
     void TranslateText(const Translator& translator)
@@ -122,7 +131,9 @@ public:
     OneTable() = default;
     explicit OneTable(const nlohmann::json& root) : _data(OnlyRow(root)) {}
 
-    void Resolve(const Tables& tables) { _data.Resolve(tables); }
+    using RowType = Row;
+
+    void Resolve(const Tables& tables) { LinkFields(tables, _data); }
     void TranslateText(const Translator& translator) { _data.TranslateText(translator); }
 
 protected:

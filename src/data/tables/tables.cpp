@@ -1,93 +1,157 @@
 #include "data/tables/tables.h"
 
+#include "data/tables/table_rules.h"
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace cfg {
 
-void Tables::ForEachTable(auto&& visit)
+/// Walks the fields of a row, finds the rows that its ids name and keeps them in the `_Ref` members, and
+/// checks its amounts. A field declares what it holds, so a new link is checked as soon as it is declared.
+struct RowLinker {
+    const Tables& tables;
+
+    template<class Bean>
+    void Walk(Bean& bean) const
+    {
+        Bean::VisitFields([&](auto... fields) { (Visit(bean, fields), ...); });
+    }
+
+private:
+    template<class Bean, class Value, class Rule>
+    void Visit(Bean& bean, const Field<Bean, Value, Rule>& field) const
+    {
+        try {
+            Apply(bean, bean.*field.member, field.rule);
+            Descend(bean.*field.member);
+        } catch (TableError& error) {
+            error.FoundIn("key " + KeyText(field.key));
+            throw;
+        }
+    }
+
+    static void Apply(const auto&, const auto&, NoLink) {}
+
+    static void Apply(const auto&, int amount, NotNegative)
+    {
+        if (amount < 0)
+            throw TableError(fmt::format("{} is below 0", amount));
+    }
+
+    template<class Bean, class Target, auto Found>
+    void Apply(Bean& bean, const auto& ids, Link<Target, Found> link) const
+    {
+        using Ids = std::decay_t<decltype(ids)>;
+        constexpr bool keeps = !std::is_null_pointer_v<decltype(Found)>;
+        if constexpr (std::is_same_v<Ids, std::vector<int>>) {
+            if constexpr (keeps)
+                (bean.*Found).clear();
+            for (int id : ids) {
+                const Target* row = Linked<Target>(id, link.absent);
+                if constexpr (keeps)
+                    (bean.*Found).push_back(row);
+            }
+        } else {
+            const Target* row = nullptr;
+            if constexpr (std::is_same_v<Ids, std::optional<int>>) {
+                if (ids)
+                    row = Linked<Target>(*ids, link.absent);
+            } else {
+                row = Linked<Target>(ids, link.absent);
+            }
+            if constexpr (keeps)
+                bean.*Found = row;
+        }
+    }
+
+    template<class Target>
+    const Target* Linked(int id, Absent absent) const
+    {
+        if (absent == Absent::ZeroMeansNone && id == 0)
+            return nullptr;
+        const Target* row = nullptr;
+        Tables::ForEachTable(tables, [&]<class Table>(const Table& table, const char*) {
+            if constexpr (std::is_same_v<typename Table::RowType, Target>) {
+                if constexpr (requires { table.GetOrDefault(id); })
+                    row = table.GetOrDefault(id);
+                else
+                    row = table.GetById(id);
+            }
+        });
+        if (!row && absent != Absent::Allowed)
+            throw TableError(fmt::format("no {} has the id {}", Target::kTypeName, id));
+        return row;
+    }
+
+    static void Descend(const auto&) {}
+
+    template<class Bean>
+    requires std::derived_from<Bean, TableBean>
+    void Descend(Bean& bean) const { Walk(bean); }
+
+    template<class Element>
+    void Descend(std::vector<Element>& list) const
+    {
+        if constexpr (std::derived_from<Element, TableBean>)
+            for (std::size_t index = 0; index < list.size(); ++index)
+                InPlace("element " + std::to_string(index + 1), [&] { Walk(list[index]); });
+    }
+
+    template<class Key, class Value>
+    void Descend(FieldMap<Key, Value>& map) const
+    {
+        for (auto& entry : map)
+            InPlace("entry " + KeyText(entry.first), [&] { Descend(entry.second); });
+    }
+
+    static void InPlace(const std::string& place, auto&& check)
+    {
+        try {
+            check();
+        } catch (TableError& error) {
+            error.FoundIn(place);
+            throw;
+        }
+    }
+};
+
+template<class Bean>
+void LinkFields(const Tables& tables, Bean& bean)
 {
-    visit(LB_BulletConfig, "lb_bulletconfig");
-    visit(LB_MonsterConfig, "lb_monsterconfig");
-    visit(LB_LevelConfig, "lb_levelconfig");
-    visit(LB_TokeConfig, "lb_tokeconfig");
-    visit(LB_BoxConfig, "lb_boxconfig");
-    visit(LB_DiscreteConfig, "lb_discreteconfig");
-    visit(LB_WeaponConfig, "lb_weaponconfig");
-    visit(LB_WeaponUpConfig, "lb_weaponupconfig");
-    visit(LB_WeaponUpMaxConfig, "lb_weaponupmaxconfig");
-    visit(LB_WeaponMainxConfig, "lb_weaponmainxconfig");
-    visit(LB_WeaponSkillConfig, "lb_weaponskillconfig");
-    visit(LB_ThrowingObjConfig, "lb_throwingobjconfig");
-    visit(LB_PlayerWeaponConfig, "lb_playerweaponconfig");
-    visit(LB_EnergyConfig, "lb_energyconfig");
-    visit(LB_BuffConfig, "lb_buffconfig");
-    visit(LB_WaveStrongholdConfig, "lb_wavestrongholdconfig");
-    visit(LB_ItemConfig, "lb_itemconfig");
-    visit(LB_EquipConfig, "lb_equipconfig");
-    visit(LB_PlayerEquipConfig, "lb_playerequipconfig");
-    visit(LB_EquipLotteryConfig, "lb_equiplotteryconfig");
-    visit(LB_WeaponBuffConfig, "lb_weaponbuffconfig");
-    visit(LB_LevelWeaponConfig, "lb_levelweaponconfig");
-    visit(LB_ParticleConfig, "lb_particleconfig");
-    visit(LB_NormalRewardConfig, "lb_normalrewardconfig");
-    visit(LB_GeneralAudioConfig, "lb_generalaudioconfig");
+    RowLinker{tables}.Walk(bean);
 }
 
 Tables::Tables(const Loader& loader)
 {
-    ForEachTable([&]<class Table>(Table& table, const char* file) {
+    const auto inFile = [](const char* file, auto&& step) {
         try {
-            table = Table(loader(file));
+            step();
         } catch (TableError& error) {
             error.FoundIn(file);
             throw;
         }
+    };
+    ForEachTable(*this, [&]<class Table>(Table& table, const char* file) {
+        inFile(file, [&] { table = Table(loader(file)); });
     });
-    ForEachTable([&](auto& table, const char*) { table.Resolve(*this); });
+    ForEachTable(*this, [&](auto& table, const char* file) { inFile(file, [&] { table.Resolve(*this); }); });
+    CheckRules(*this);
 }
 
 void Tables::TranslateText(const Translator& translator)
 {
-    ForEachTable([&](auto& table, const char*) { table.TranslateText(translator); });
+    ForEachTable(*this, [&](auto& table, const char*) { table.TranslateText(translator); });
 }
 
-void SingleMSpawnData::Resolve(const Tables& tables)
+int Tables::Read(Constant<int> constant) const
 {
-    WaveReward_Ref = WaveReward ? tables.LB_NormalRewardConfig.GetOrDefault(*WaveReward) : nullptr;
+    return LB_DiscreteConfig.Get(constant.row).Read(constant);
 }
 
-void LevelData::Resolve(const Tables& tables)
+float Tables::Read(Constant<float> constant) const
 {
-    for (auto& [number, wave] : ParamsDic)
-        wave.Resolve(tables);
-    BossRewardId_Ref = tables.LB_NormalRewardConfig.GetOrDefault(BossRewardId);
-}
-
-void LevelWeaponConfigData::Resolve(const Tables& tables)
-{
-    Weapons_Ref.clear();
-    for (int id : Weapons)
-        Weapons_Ref.push_back(tables.LB_WeaponConfig.GetOrDefault(id));
-}
-
-void WeaponBuffData::Resolve(const Tables& tables)
-{
-    Weaponid_Ref = tables.LB_WeaponConfig.GetOrDefault(Weaponid);
-    BuffLevelUpFirst_Ref = tables.LB_WeaponBuffConfig.GetOrDefault(BuffLevelUpFirst);
-    NextBuffLevel_Ref = tables.LB_WeaponBuffConfig.GetOrDefault(NextBuffLevel);
-    LastBuffLevel_Ref = tables.LB_WeaponBuffConfig.GetOrDefault(LastBuffLevel);
-}
-
-void WeaponData::Resolve(const Tables& tables)
-{
-    WeaponMainAttack_Ref = tables.LB_WeaponMainxConfig.GetOrDefault(WeaponMainAttack);
-    WeaponAttack_Ref = tables.LB_WeaponUpConfig.GetOrDefault(WeaponAttack);
-    UpResItemId_Ref = tables.LB_ItemConfig.GetOrDefault(UpResItemId);
-}
-
-void WeaponUpData::Resolve(const Tables& tables)
-{
-    LevelMax_Ref = tables.LB_WeaponUpMaxConfig.GetOrDefault(LevelMax);
+    return LB_DiscreteConfig.Get(constant.row).Read(constant);
 }
 
 } // namespace cfg

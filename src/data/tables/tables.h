@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/tables/battle_rows.h"
+#include "data/tables/discrete_rows.h"
 #include "data/tables/economy_rows.h"
 #include "data/tables/table_shapes.h"
 
@@ -44,11 +45,46 @@ public:
     /// Gives the parsed file of a name such as "lb_boxconfig".
     using Loader = std::function<nlohmann::json(const std::string& file)>;
 
-    /// Reads every table, then links the rows. A malformed table throws a TableError.
+    /// Reads every table, links the rows and checks the rules that the game relies on. A malformed table, an
+    /// id that names no row or a rule broken throws a TableError that names the file, the row and the key.
     explicit Tables(const Loader& loader);
     Tables(const Tables&) = delete;
 
     void TranslateText(const Translator& translator);
+
+    /// A numbered constant, which the load has made sure is there.
+    int Read(Constant<int> constant) const;
+    float Read(Constant<float> constant) const;
+
+    /// Hands over each table, const if `tables` is, with its file name, in load order.
+    static void ForEachTable(auto& tables, auto&& visit)
+    {
+        visit(tables.LB_BulletConfig, "lb_bulletconfig");
+        visit(tables.LB_MonsterConfig, "lb_monsterconfig");
+        visit(tables.LB_LevelConfig, "lb_levelconfig");
+        visit(tables.LB_TokeConfig, "lb_tokeconfig");
+        visit(tables.LB_BoxConfig, "lb_boxconfig");
+        visit(tables.LB_DiscreteConfig, "lb_discreteconfig");
+        visit(tables.LB_WeaponConfig, "lb_weaponconfig");
+        visit(tables.LB_WeaponUpConfig, "lb_weaponupconfig");
+        visit(tables.LB_WeaponUpMaxConfig, "lb_weaponupmaxconfig");
+        visit(tables.LB_WeaponMainxConfig, "lb_weaponmainxconfig");
+        visit(tables.LB_WeaponSkillConfig, "lb_weaponskillconfig");
+        visit(tables.LB_ThrowingObjConfig, "lb_throwingobjconfig");
+        visit(tables.LB_PlayerWeaponConfig, "lb_playerweaponconfig");
+        visit(tables.LB_EnergyConfig, "lb_energyconfig");
+        visit(tables.LB_BuffConfig, "lb_buffconfig");
+        visit(tables.LB_WaveStrongholdConfig, "lb_wavestrongholdconfig");
+        visit(tables.LB_ItemConfig, "lb_itemconfig");
+        visit(tables.LB_EquipConfig, "lb_equipconfig");
+        visit(tables.LB_PlayerEquipConfig, "lb_playerequipconfig");
+        visit(tables.LB_EquipLotteryConfig, "lb_equiplotteryconfig");
+        visit(tables.LB_WeaponBuffConfig, "lb_weaponbuffconfig");
+        visit(tables.LB_LevelWeaponConfig, "lb_levelweaponconfig");
+        visit(tables.LB_ParticleConfig, "lb_particleconfig");
+        visit(tables.LB_NormalRewardConfig, "lb_normalrewardconfig");
+        visit(tables.LB_GeneralAudioConfig, "lb_generalaudioconfig");
+    }
 
     cfg::LB_BulletConfig LB_BulletConfig;
     cfg::LB_MonsterConfig LB_MonsterConfig;
@@ -75,9 +111,6 @@ public:
     cfg::LB_ParticleConfig LB_ParticleConfig;
     cfg::LB_NormalRewardConfig LB_NormalRewardConfig;
     cfg::LB_GeneralAudioConfig LB_GeneralAudioConfig;
-
-private:
-    void ForEachTable(auto&& visit);
 };
 
 } // namespace cfg

@@ -57,8 +57,14 @@ public:
     }
 
     T* Get() const { return pointer && Object::generations[slot] == generation ? pointer : nullptr; }
-    operator T*() const { return Get(); }
+    /// Explicit, so that a raw pointer taken from a Ref is asked for by name and its check is not lost.
+    explicit operator T*() const { return Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
     T* operator->() const { return &**this; }
+
+    bool operator==(const Ref& other) const { return Get() == other.Get(); }
+    bool operator==(const T* other) const { return Get() == other; }
+    bool operator==(std::nullptr_t) const { return !Get(); }
 
     T& operator*() const
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 
 #include <array>
@@ -65,7 +66,7 @@ private:
 };
 
 /// A list of callbacks, raised in the order they were added. Changes made while it is being raised count
-/// from the next time.
+/// from the next time. A listener that throws is logged and the others still hear the signal.
 template<class... Args>
 class Signal {
 public:
@@ -101,7 +102,7 @@ public:
     {
         if (const std::shared_ptr<const List> snapshot = listeners)
             for (const Listener& listener : *snapshot)
-                listener(args...);
+                Guarded([&] { listener(args...); });
     }
 
 private:

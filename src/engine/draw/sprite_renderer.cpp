@@ -22,7 +22,7 @@ void SpriteRenderer::ReportVisibility()
 {
     std::erase_if(*watched, [](const auto& renderer) { return !renderer; });
     for (size_t i = 0; i < watched->size(); ++i)
-        if (SpriteRenderer* renderer = (*watched)[i]; renderer->IsLive())
+        if (SpriteRenderer* renderer = (*watched)[i].Get(); renderer->IsLive())
             renderer->SetVisible(renderer->IsSeen());
 }
 

@@ -33,28 +33,28 @@ void Read(JsonValue json, ParticleSystem::Range& range)
 
 void ParticleSystem::Play()
 {
-    for (ParticleSystem* system : family)
+    for (const Ref<ParticleSystem>& system : family)
         if (system && system->IsLive() && !system->isEmitting)
             system->Begin();
 }
 
 void ParticleSystem::Stop()
 {
-    for (ParticleSystem* system : family)
+    for (const Ref<ParticleSystem>& system : family)
         if (system)
             system->isEmitting = false;
 }
 
 void ParticleSystem::Clear()
 {
-    for (ParticleSystem* system : family)
+    for (const Ref<ParticleSystem>& system : family)
         if (system)
             system->particles.clear();
 }
 
 bool ParticleSystem::IsAlive() const
 {
-    return std::ranges::any_of(family, [](const ParticleSystem* system) {
+    return std::ranges::any_of(family, [](const Ref<ParticleSystem>& system) {
         return system && (system->isEmitting || !system->particles.empty());
     });
 }

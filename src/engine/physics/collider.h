@@ -37,7 +37,7 @@ public:
 
     Vector2 Center() const { return WorldPlace().origin; }
     /// The rigid body that it belongs to, or null.
-    RigidBody* Body() const { return owner; }
+    RigidBody* Body() const { return owner.Get(); }
     /// What a trigger overlapped in the last step, less what has been disabled since.
     const std::vector<Collider*>& Overlaps() const { return overlaps; }
     /// What a trigger that `isChecked` overlapped in the last step, less what has been disabled since: good

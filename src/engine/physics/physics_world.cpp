@@ -69,11 +69,11 @@ void PhysicsWorld::RemoveTrigger(Collider& trigger)
 
 b2World& PhysicsWorld::Synced()
 {
-    for (RigidBody* body : movedBodies)
+    for (const Ref<RigidBody>& body : movedBodies)
         if (body && std::exchange(body->isMoved, false) && body->body)
             body->PushPlace();
     movedBodies.clear();
-    for (Collider* collider : movedColliders)
+    for (const Ref<Collider>& collider : movedColliders)
         if (collider && std::exchange(collider->isMoved, false) && collider->IsLive())
             collider->SyncFixture();
     movedColliders.clear();

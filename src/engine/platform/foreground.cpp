@@ -45,5 +45,5 @@ void Foreground::SetCover(Cover* cover)
 
 Cover* Foreground::CurrentCover()
 {
-    return state->cover;
+    return state->cover.Get();
 }

@@ -2,12 +2,16 @@
 
 #include "engine/core/json_value.h"
 #include "engine/core/log.h"
+#include "engine/resources/resources.h"
 
 #include <fmt/core.h>
 
 Atlas::Atlas(JsonValue index, const std::string& folder) : name(folder.substr(folder.rfind('/') + 1))
 {
     for (const auto& [spriteName, json] : index.Members()) {
+        // The name becomes a file name: it must not lead out of the atlas.
+        if (!Resources::StaysInside(spriteName))
+            throw ContentError(fmt::format("the sprite \"{}\" names a file outside its atlas", spriteName));
         Sprite& sprite = sprites[spriteName];
         sprite.name = spriteName;
         sprite.file = fmt::format("{}/{}.png", folder, spriteName);

@@ -27,14 +27,14 @@ struct Store {
 
 EngineLocal<Store> store;
 
-bool StaysInside(std::string_view text)
+} // namespace
+
+bool Resources::StaysInside(std::string_view text)
 {
     const fs::path path(text);
     return !text.empty() && text.find('\0') == std::string_view::npos && path.is_relative() &&
            std::find(path.begin(), path.end(), "..") == path.end();
 }
-
-} // namespace
 
 void Resources::SetFolders(std::vector<std::string> folders)
 {
@@ -99,7 +99,7 @@ std::optional<JsonDocument> Resources::Document(std::string_view path)
 Node* Resources::Template(std::string_view path)
 {
     if (const auto found = store->templates.find(path); found != store->templates.end() && found->second)
-        return found->second;
+        return found->second.Get();
     const auto document = Document(path);
     if (!document)
         return nullptr;

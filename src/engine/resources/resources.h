@@ -19,6 +19,8 @@ namespace Resources {
 /// The first folder that has a file wins.
 void SetFolders(std::vector<std::string> folders);
 
+/// Whether a path stays below the folder it is read from: relative, without "..".
+bool StaysInside(std::string_view path);
 /// The file behind a path. A path that would leave the resource folders has none.
 std::optional<std::string> FindFile(std::string_view path);
 bool Exists(std::string_view path);

@@ -81,7 +81,7 @@ void Scene::Unlist(Component& component, Component::Phase phase)
 void Scene::StartNewcomers()
 {
     for (size_t i = 0; i < newcomers.size(); ++i) {
-        Component* component = newcomers[i];
+        Component* component = newcomers[i].Get();
         if (!component || !component->isLive || component->isStarted)
             continue;
         component->isStarted = true;

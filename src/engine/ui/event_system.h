@@ -24,7 +24,7 @@ public:
     /// Ends every press and drag, without a click.
     void AbandonPointers();
 
-    Node* Selected() const { return selected; }
+    Node* Selected() const { return selected.Get(); }
     void SetSelected(Node* target);
 
     void Describe(Fields& fields) override;

@@ -17,7 +17,7 @@ Node* TopmostAt(Vector2 screenPoint)
 
 void Hover(PointerEvent& pointer, Node* entered)
 {
-    Node* left = std::exchange(pointer.hovered, entered);
+    Node* left = std::exchange(pointer.hovered, entered).Get();
     for (Node* node = left; node && !(entered && entered->IsWithin(node)); node = node->Parent())
         SendEvent(node, &IPointerExitHandler::OnPointerExit, pointer);
     for (Node* node = entered; node && !(left && left->IsWithin(node)); node = node->Parent())
@@ -31,7 +31,7 @@ void EndPress(PointerEvent& pointer)
 
 void EndDrag(PointerEvent& pointer)
 {
-    Node* target = std::exchange(pointer.dragTarget, nullptr);
+    Node* target = std::exchange(pointer.dragTarget, nullptr).Get();
     if (std::exchange(pointer.dragging, false))
         SendEvent(target, &IDragHandler::OnEndDrag, pointer);
 }
@@ -89,7 +89,7 @@ void InputModule::ProcessWheel()
 
 void InputModule::Press(PointerEvent& pointer)
 {
-    Node* hit = pointer.hovered;
+    Node* hit = pointer.hovered.Get();
     pointer.pressPosition = pointer.position;
     pointer.rawPress = hit;
     pointer.pressTarget = FindHandler<IPointerDownHandler, IPointerUpHandler, IPointerClickHandler>(hit);
@@ -130,7 +130,8 @@ bool InputModule::ShouldStartDrag(const PointerEvent& pointer) const
 void InputModule::Release(PointerEvent& pointer)
 {
     EndPress(pointer);
-    if (pointer.eligibleForClick && pointer.clickTarget == FindHandler<IPointerClickHandler>(pointer.hovered))
+    if (pointer.eligibleForClick &&
+        pointer.clickTarget == FindHandler<IPointerClickHandler>(pointer.hovered.Get()))
         SendEvent(pointer.clickTarget.Get(), &IPointerClickHandler::OnPointerClick, pointer);
     EndDrag(pointer);
 

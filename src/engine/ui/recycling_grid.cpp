@@ -31,14 +31,15 @@ void RecyclingGrid::RefreshShownCells()
 Node* RecyclingGrid::NewCell(std::string_view templateName)
 {
     const auto original =
-        std::ranges::find_if(cellTemplates, [&](Node* t) { return t && t->name == templateName; });
+        std::ranges::find_if(cellTemplates, [&](const Ref<Node>& t) { return t && t->name == templateName; });
     if (original == cellTemplates.end())
         throw ContentError(node->name + " has no cell template \"" + std::string(templateName) + "\"");
 
     const auto isSpare = [&](const Cell& cell) { return !cell.index && cell.original == *original; };
     auto cell = std::ranges::find_if(cells, isSpare);
     if (cell == cells.end())
-        cell = cells.insert(cell, {InstantiateInactive(original->Get(), Scroll().content->node), *original});
+        cell = cells.insert(cell,
+                            {InstantiateInactive(original->Get(), Scroll().content->node), original->Get()});
     cell->index = askedIndex;
 
     const int column = askedIndex % ColumnCount(), row = askedIndex / ColumnCount();
@@ -46,7 +47,7 @@ Node* RecyclingGrid::NewCell(std::string_view templateName)
     const Vector2 center{
         (static_cast<float>(2 * column + 1 - ColumnCount()) * pitch.x + padding.left - padding.right) / 2,
         -padding.top - static_cast<float>(row) * pitch.y - CellSize().y / 2};
-    Node* made = cell->node;
+    Node* made = cell->node.Get();
     made->GetOrAdd<RectTransform>()->SetPlacement({{{0.5f, 1}, {0.5f, 1}}, {0.5f, 0.5f}, center, CellSize()});
     made->SetActive(true);
     return made;

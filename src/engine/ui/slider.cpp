@@ -22,7 +22,7 @@ void Slider::SetValue(float newValue, bool notify)
 
 void Slider::OnDrag(PointerEvent& event)
 {
-    const RectTransform* mover = handle ? handle : fill;
+    const RectTransform* mover = (handle ? handle : fill).Get();
     const RectTransform* track = mover ? mover->node->Parent()->GetRect() : GetRect();
     if (!IsInteractable() || !track || track->Size().x <= 0)
         return;

@@ -23,12 +23,12 @@ void MyInputModule::ProcessDrag(PointerEvent& pointer)
     if (!pointer.dragging) {
         if (!ShouldStartDrag(pointer))
             return;
-        SendEvent(pointer.dragTarget, &IDragHandler::OnBeginDrag, pointer);
+        SendEvent(pointer.dragTarget.Get(), &IDragHandler::OnBeginDrag, pointer);
         pointer.dragging = true;
     }
     if (pointer.pressTarget.Get() != pointer.dragTarget.Get()) {
         pointer.rawPress = nullptr;
         pointer.eligibleForClick = false;
     }
-    SendEvent(pointer.dragTarget, &IDragHandler::OnDrag, pointer);
+    SendEvent(pointer.dragTarget.Get(), &IDragHandler::OnDrag, pointer);
 }

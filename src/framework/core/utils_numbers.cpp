@@ -132,12 +132,17 @@ std::string Utils::FormatNumber(double number)
     // A hair under a tenth, since 4.1 - 4 is.
     constexpr double kLeastShownFraction = 0.1 - 1e-9;
 
+    const auto shown = [](double n) { return std::round(n * 10) / 10; };
+
+    // The unit follows the shown value, so that 999,999 reads 1M rather than 1000.0K.
     size_t divisions = 0;
-    for (; number >= 1000 && divisions < kSuffixes.size(); ++divisions)
+    for (; shown(number) >= 1000 && divisions < kSuffixes.size(); ++divisions)
         number /= 1000;
     if (divisions == 0)
         return OneDecimal(number);
     const char suffix = kSuffixes[divisions - 1];
+    if (shown(number) == std::floor(shown(number)))
+        return fmt::format("{:.0f}{}", shown(number), suffix);
     const double whole = std::floor(number);
     return number - whole < kLeastShownFraction ? fmt::format("{:.0f}{}", whole, suffix)
                                                 : OneDecimal(number) + suffix;

@@ -29,7 +29,7 @@ public:
         return *_instance;
     }
 
-    static T* InstanceNotAutoCreate() { return _instance; }
+    static T* InstanceNotAutoCreate() { return _instance.Get(); }
 
     void Describe(Fields& fields) override { fields("DontDes", DontDes); }
 

@@ -58,7 +58,7 @@ void SoundManager::InitAudioSource()
 
     m_SoundRoot = Adopt(node, "[_SOUND]");
     m_SoundSource = std::make_unique<SoundSource>();
-    m_SoundSource->Init(m_SoundRoot, kSourcesMadeInAdvance, -1);
+    m_SoundSource->Init(m_SoundRoot.Get(), kSourcesMadeInAdvance, -1);
 }
 
 void SoundManager::LoadSounds()

@@ -30,7 +30,7 @@ AudioSourceInfo* SoundSource::CreateAudioSource()
     if (m_MaxCount > 0 && SourceCount() >= m_MaxCount)
         return nullptr;
     AudioSourceInfo& info = sources.emplace_back();
-    info.go = Node::Create(fmt::format("sound_{0}", SourceCount()), m_Root);
+    info.go = Node::Create(fmt::format("sound_{0}", SourceCount()), m_Root.Get());
     info.source = info.go->Add<AudioSource>();
     info.Reset();
     return &info;
@@ -67,7 +67,7 @@ AudioSource* SoundSource::Prepare(const AudioClip* clip, float volume, bool isLo
     if (!info)
         return nullptr;
     info->clip = clip;
-    AudioSource* source = info->source;
+    AudioSource* source = info->source.Get();
     source->clip = clip;
     source->locality = locality;
     source->SetVolume(volume);
@@ -112,7 +112,7 @@ void SoundSource::FadeOutWhere(const auto& isWanted)
         AudioSourceInfo* info = m_AudioSourceUsingList[i];
         if (info->clip && isWanted(*info->clip)) {
             std::erase(m_AudioSourceUsingList, info);
-            StartRoutine(info->source, FadeOut(info));
+            StartRoutine(info->source.Get(), FadeOut(info));
         }
     }
 }

@@ -305,7 +305,7 @@ void BaseUIManager<T>::Base_DestroyAllWindow()
             continue;
         Unregister(id);
         if (window)
-            doomed.push_back(window);
+            doomed.push_back(window.Get());
     }
     for (BaseWindow* window : doomed)
         Dispose(*window);
@@ -353,7 +353,7 @@ std::vector<BaseWindow*> BaseUIManager<T>::Base_GetAllShownWindows() const
     std::vector<BaseWindow*> windows;
     for (const WindowMap::Entry& entry : m_ShownWindowsDic.Entries())
         if (entry.window)
-            windows.push_back(entry.window);
+            windows.push_back(entry.window.Get());
     return windows;
 }
 
@@ -365,7 +365,7 @@ BaseWindow* BaseUIManager<T>::Base_GetCurrentTopWindow()
         const auto top = std::ranges::max_element(shown, {}, &BaseWindow::MinPanelDepth);
         m_TopWindowCache = top == shown.end() ? nullptr : *top;
     }
-    return m_TopWindowCache;
+    return m_TopWindowCache.Get();
 }
 
 template<class T>

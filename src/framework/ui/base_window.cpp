@@ -128,7 +128,9 @@ void BaseWindow::OnInitWithAnimation(Node& target, float start_scale, float play
 
 void BaseWindow::OnEndWithAnimation(Callback<> hideCallBack)
 {
-    Tween::Scale(_showAnimation, 0, kScaleSeconds).SetEase(Ease::InBack).OnComplete(std::move(hideCallBack));
+    Tween::Scale(_showAnimation.Get(), 0, kScaleSeconds)
+        .SetEase(Ease::InBack)
+        .OnComplete(std::move(hideCallBack));
     for (Graphic* graphic : _showAnimation->GetAllInTree<Graphic>()) {
         const auto setAlpha = [graphic](float alpha) { graphic->color.a = Clamp01(alpha); };
         Tween::Float(graphic, graphic->color.a, 0, kFadeSeconds, setAlpha).SetEase(Ease::InBack);
@@ -137,7 +139,7 @@ void BaseWindow::OnEndWithAnimation(Callback<> hideCallBack)
 
 void BaseWindow::AfterAddBgMask(Node& mask)
 {
-    Destroy(m_BgMaskObj);
+    Destroy(m_BgMaskObj.Get());
     m_BgMaskObj = &mask;
     const auto clicked = [this](Node&, PointerEvent&) {
         if (!m_IsLock)

@@ -34,7 +34,7 @@ public:
     void ResetWindow() { OnResetWindow(); }
     void RefreshLanguage() { OnRefreshLanguage(); }
 
-    bool HasColliderBg() const { return m_BgMaskObj; }
+    bool HasColliderBg() const { return static_cast<bool>(m_BgMaskObj); }
     Image* BgAlphaObj() const;
     void SetWindowAlpha(float alpha);
     /// Keeps `rect` clear of the screen's notch, and with `adapterBottom` of its home bar.
@@ -99,7 +99,7 @@ private:
     void _Internal_OnHide(const UIWindowContextData& data) { OnHide(data); }
     void AfterHide(const UIWindowContextData& data);
     void InputKeyUpdate();
-    bool IsShowAnimation() const { return _showAnimation; }
+    bool IsShowAnimation() const { return static_cast<bool>(_showAnimation); }
     void OnEndWithAnimation(Callback<> hideCallBack);
     void AfterAddBgMask(Node& mask);
 

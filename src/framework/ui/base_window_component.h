@@ -8,8 +8,8 @@ class GraphicRaycaster;
 /// Knows the canvas that gives a window its depth.
 class BaseWindowComponent : public Component {
 public:
-    Canvas* panelCanvas() const { return m_PanelCanvas; }
-    GraphicRaycaster* panelRaycaster() const { return m_PanelRaycaster; }
+    Canvas* panelCanvas() const { return m_PanelCanvas.Get(); }
+    GraphicRaycaster* panelRaycaster() const { return m_PanelRaycaster.Get(); }
 
 protected:
     void CheckComponent();

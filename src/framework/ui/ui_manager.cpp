@@ -129,7 +129,7 @@ Node* UIManager::GetTargetWindowRoot(UIWindowType type)
         root = Node::Create(kLayerNames.at(type) + "Root", m_uiRootCanvas->node);
         UITools::FillInCanvas(root->Add<RectTransform>());
     }
-    return root;
+    return root.Get();
 }
 
 int UIManager::GetTargetWindowBaseDepth(UIWindowType type)
@@ -177,7 +177,7 @@ Camera* UIManager::GameCamera()
 {
     if (!m_gameCamera)
         m_gameCamera = Camera::Main();
-    return m_gameCamera;
+    return m_gameCamera.Get();
 }
 
 Vector2 UIManager::ConvertWorldPosToUIPos(Vector2 worldPoint, const Node* rect)

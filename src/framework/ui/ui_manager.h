@@ -112,10 +112,10 @@ public:
     BaseWindow* GetCurrentTopWindow() { return Base_GetCurrentTopWindow(); }
     void RefreshAllWindowsLanguage();
 
-    Canvas* Root() const { return m_uiRootCanvas; }
-    Camera* uiCamera() const { return m_uiCamera; }
+    Canvas* Root() const { return m_uiRootCanvas.Get(); }
+    Camera* uiCamera() const { return m_uiCamera.Get(); }
     Camera* GameCamera();
-    EventSystem* uiEventSystem() const { return m_uiEventSystem; }
+    EventSystem* uiEventSystem() const { return m_uiEventSystem.Get(); }
     Node* GetTargetWindowRoot(UIWindowType type) override;
     int GetTargetWindowBaseDepth(UIWindowType type) override;
 

@@ -28,5 +28,5 @@ void Animation_UITranslate::SlideTo(Vector2 position, Callback<> after)
 {
     if (mask)
         mask->SetPosition(maskPos);
-    Tween::AnchoredMove(rectTransform, position, duration).OnComplete(std::move(after));
+    Tween::AnchoredMove(rectTransform.Get(), position, duration).OnComplete(std::move(after));
 }

@@ -16,8 +16,8 @@ void GBookUIPage::InitSet(int index, GBookUIContainer* container, GBookUIPage* l
     gBookUIContainer = container;
     lastPage = last;
     nextPage = next;
-    Wire(btn_Back, "btn_Back", {this, [this] { DoBack(true); }});
-    Wire(btn_Next, "btn_Next", {this, [this] { DoNext(true); }});
+    Wire(btn_Back.Get(), "btn_Back", {this, [this] { DoBack(true); }});
+    Wire(btn_Next.Get(), "btn_Next", {this, [this] { DoNext(true); }});
     OnInit();
 }
 

@@ -20,7 +20,7 @@ Image* GImage_SizeAdaptive::GetImage()
         image = node->Get<Image>();
     if (!image)
         QuellanDebug::LogError("添加Image组件！", node);
-    return image;
+    return image.Get();
 }
 
 void GImage_SizeAdaptive::SetSprite(const Sprite* sprite)

@@ -15,8 +15,8 @@ void GImgLoader::SetImg(std::shared_ptr<Sprite> texture)
         FreePixels();
     shown = std::move(texture);
     ShowOnImage(shown.get());
-    SetActiveIfPresent(gameobject_Textured, IsHaveImg());
-    SetActiveIfPresent(gameobject_Textureless, !IsHaveImg());
+    SetActiveIfPresent(gameobject_Textured.Get(), IsHaveImg());
+    SetActiveIfPresent(gameobject_Textureless.Get(), !IsHaveImg());
     if (isTextureAdaptive && shown)
         Utils::MaxTiled(rawImage->GetRect(), shown->size, textureParent->Size());
 }

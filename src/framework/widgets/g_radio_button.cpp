@@ -83,7 +83,7 @@ void GRadioButton::SetExit()
 void GRadioButton::ReFresh()
 {
     SetExit();
-    SetActiveIfPresent(grayMask, false);
+    SetActiveIfPresent(grayMask.Get(), false);
     if (gRadioButtonLoader)
         gRadioButtonLoader->Refresh();
 }
@@ -91,13 +91,13 @@ void GRadioButton::ReFresh()
 void GRadioButton::OnPointerEnter(PointerEvent&)
 {
     if (interactable)
-        SetActiveIfPresent(grayMask, true);
+        SetActiveIfPresent(grayMask.Get(), true);
 }
 
 void GRadioButton::OnPointerExit(PointerEvent&)
 {
     if (interactable)
-        SetActiveIfPresent(grayMask, false);
+        SetActiveIfPresent(grayMask.Get(), false);
 }
 
 void GRadioButton::OnPointerDown(PointerEvent&)
@@ -144,7 +144,7 @@ void GRadioButton::TakeOverGroup()
 {
     if (!gRadioButtonLoader)
         return;
-    if (GRadioButton* previous = gRadioButtonLoader->last) {
+    if (GRadioButton* previous = gRadioButtonLoader->last.Get()) {
         previous->onExit();
         previous->SetExit();
     }
@@ -153,6 +153,6 @@ void GRadioButton::TakeOverGroup()
 
 void GRadioButton::ShowLook(bool selected)
 {
-    SetActiveIfPresent(disTrans, !selected);
-    SetActiveIfPresent(clickTrans, selected);
+    SetActiveIfPresent(disTrans.Get(), !selected);
+    SetActiveIfPresent(clickTrans.Get(), selected);
 }

@@ -7,7 +7,8 @@ REGISTER_COMPONENT(GRedPoint);
 
 void GRedPoint::Refresh()
 {
-    Turn(std::ranges::any_of(childGRedPoints, [](const GRedPoint* child) { return child && child->isRun; }));
+    Turn(std::ranges::any_of(childGRedPoints,
+                             [](const Ref<GRedPoint>& child) { return child && child->isRun; }));
 }
 
 void GRedPoint::Describe(Fields& fields)

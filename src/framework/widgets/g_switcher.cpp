@@ -18,7 +18,7 @@ void GSwitcher::MultipleChoice(int index)
 {
     if (CheckInit())
         for (const auto& [name, child] : *switcherKeyValuePairs)
-            SetActiveIfPresent(child, child && child->SiblingIndex() == index);
+            SetActiveIfPresent(child.Get(), child && child->SiblingIndex() == index);
 }
 
 void GSwitcher::MultipleChoice(const std::string& name)
@@ -41,7 +41,7 @@ void GSwitcher::MultiChoice(const std::string& name)
     if (!CheckInit())
         return;
     if (const auto found = switcherKeyValuePairs->find(name); found != switcherKeyValuePairs->end())
-        SetActiveIfPresent(found->second, true);
+        SetActiveIfPresent(found->second.Get(), true);
     else
         QuellanDebug::LogError("GSwitcher cant find key", node);
 }

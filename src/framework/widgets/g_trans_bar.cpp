@@ -52,5 +52,5 @@ void GTransBar::IsBarHide()
 
 void GTransBar::Follow()
 {
-    Tween::Scale(tempBar, {bar->LocalScale().x, tempBar->LocalScale().y}, whiteLifeReduceTime);
+    Tween::Scale(tempBar.Get(), {bar->LocalScale().x, tempBar->LocalScale().y}, whiteLifeReduceTime);
 }

@@ -24,8 +24,8 @@ void GUICentering::Centering()
         return;
     }
     std::ranges::stable_sort(childRectTransforms, {},
-                             [](const RectTransform* rect) { return InParent(rect).max.x; });
-    const RectTransform *left = childRectTransforms.front(), *right = childRectTransforms.back();
+                             [](const Ref<RectTransform>& rect) { return InParent(rect.Get()).max.x; });
+    const RectTransform *left = childRectTransforms.front().Get(), *right = childRectTransforms.back().Get();
     const auto worldX = [parent = node->Parent()->GetRect()](float x) {
         return Utils::ConvertLocalToWorld({x, 0}, parent, false).x;
     };

@@ -64,7 +64,7 @@ void GUICyclicList_V::InstantiateItem(ItemCallback onInit, ItemCallback exchange
 
     itemDic.clear();
     for (int index = 0; index < count(); ++index) {
-        auto* item = Instantiate(prefab_Item, scrollRect->content->node)->Get<ICyclicItem>();
+        auto* item = Instantiate(prefab_Item.Get(), scrollRect->content->node)->Get<ICyclicItem>();
         onInit(item, index);
         item->InitSet(itemSize.x, itemSize.y);
         item->GetRectTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});

@@ -1,5 +1,6 @@
 #include "framework/widgets/kq_tool.h"
 
+#include "data/localization/localization_mgr.h"
 #include "engine/core/numbers.h"
 #include "framework/widgets/ui_helper.h"
 
@@ -31,7 +32,8 @@ std::string WithOneDecimal(double n, double unit, char suffix)
 
 std::string KqTool::NumToStringK(float n)
 {
-    if (n >= 1e6f)
+    // The unit follows the rounded value, so that 999,999 reads 1.0M rather than 1000.0K.
+    if (n >= 1e6f || std::round(n * 10 / 1e3) >= 10'000)
         return WithOneDecimal(n, 1e6, 'M');
     if (n >= 1e3f)
         return WithOneDecimal(n, 1e3, 'K');
@@ -64,6 +66,18 @@ std::string KqTool::TimeToString(int64_t seconds)
     if (minutes > 0)
         return fmt::format("{0}M{1}S", minutes, rest);
     return fmt::format("{0}S", rest);
+}
+
+std::string KqTool::TimeToText(int64_t seconds)
+{
+    const int s = std::max(Saturate(seconds), 0);
+    if (s >= 86400)
+        return LocalizationMgr::Format("time_days", s / 86400, s / 3600 % 24);
+    if (s >= 3600)
+        return LocalizationMgr::Format("time_hours", s / 3600, s / 60 % 60);
+    if (s >= 60)
+        return LocalizationMgr::Format("time_minutes", s / 60, s % 60);
+    return LocalizationMgr::Format("time_seconds", s);
 }
 
 bool KqTool::CompareDates(DateTime a, DateTime b)

@@ -15,6 +15,8 @@ std::string NumToStringK(int n);
 std::string NumToStringProportion(int n);
 /// "59S", "1H0M5S", "1D0H0M0S".
 std::string TimeToString(int64_t seconds);
+/// Its two largest units, in the player's language: "59s", "2m 5s", "1h 0m", "3d 4h".
+std::string TimeToText(int64_t seconds);
 /// True for the same calendar day.
 bool CompareDates(DateTime a, DateTime b);
 

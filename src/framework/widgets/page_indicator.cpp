@@ -6,8 +6,8 @@ REGISTER_COMPONENT(PageIndicator);
 
 void PageIndicator::Init()
 {
-    pageIndicator_HightLightPool.emplace(trans_pointParent, prefab_PageIndicator_HightLight, 0);
-    pageIndicator_NormalPool.emplace(trans_pointParent, prefab_PageIndicator_Normal, 0);
+    pageIndicator_HightLightPool.emplace(trans_pointParent.Get(), prefab_PageIndicator_HightLight.Get(), 0);
+    pageIndicator_NormalPool.emplace(trans_pointParent.Get(), prefab_PageIndicator_Normal.Get(), 0);
 }
 
 void PageIndicator::SetData(int pageCount)

@@ -70,7 +70,7 @@ Task<> UIMaxSize::Limit()
     if (const auto widest = static_cast<float>(max); GetRect()->Size().x > widest) {
         // It lives to the end of the frame, and would fit the object once more.
         fitter->SetEnabled(false);
-        Destroy(fitter);
+        Destroy(fitter.Get());
         GetRect()->SetSize({widest, GetRect()->Size().y});
     }
 }

@@ -36,7 +36,7 @@ void StraightLineContainer::InitSet(RectTransform& holder, Item_Img_Token& icon)
 Item_Img_Token* StraightLineContainer::TakeIcon(const Flight& flight)
 {
     Item_Img_Token* icon = tokenPool->GetObj();
-    icon->node->SetParent(flight.cusParent);
+    icon->node->SetParent(flight.cusParent.Get());
     icon->node->SetLocalScale({1, 1});
     icon->node->SetPosition(flight.start);
     icon->SetToken(flight.sprite);
@@ -48,7 +48,7 @@ void StraightLineContainer::DoTokenFlightAni(int num, Flight flight, Callback<> 
                                              Callback<> onEnd_All)
 {
     if (num > 0)
-        StartRoutine(parent, LaunchInTurn(num, flight, std::move(onEnd_Single), std::move(onEnd_All)));
+        StartRoutine(parent.Get(), LaunchInTurn(num, flight, std::move(onEnd_Single), std::move(onEnd_All)));
 }
 
 /// The launches take the first half of the time, and each icon flies for half of it.
@@ -58,7 +58,8 @@ Task<> StraightLineContainer::LaunchInTurn(int num, Flight flight, Callback<> on
     const int gapMilliseconds = ToInt(flight.time * 1000) / 2 / num;
     flight.time /= 2;
     for (int i = 1; i <= num; ++i) {
-        StartRoutine(parent, _DoTokenFlightAni(flight, onEnd_Single, i == num ? onEnd_All : Callback<>()));
+        StartRoutine(parent.Get(),
+                     _DoTokenFlightAni(flight, onEnd_Single, i == num ? onEnd_All : Callback<>()));
         co_await Seconds(static_cast<float>(gapMilliseconds) / 1000);
     }
 }
@@ -74,14 +75,14 @@ Task<> StraightLineContainer::_DoTokenFlightAni(Flight flight, Callback<> onEnd_
         elapsed += Time::Delta();
         co_await NextFrame();
     }
-    tokenPool->RecycleObj(icon);
+    tokenPool->RecycleObj(icon.Get());
     onEnd_Single();
     onEnd_All();
 }
 
 void StraightLineContainer::DoFlightAni(int num, Flight flight, Callback<> onEnd_All)
 {
-    StartRoutine(parent, Burst(num, flight, std::move(onEnd_All)));
+    StartRoutine(parent.Get(), Burst(num, flight, std::move(onEnd_All)));
 }
 
 Task<> StraightLineContainer::Burst(int num, Flight flight, Callback<> onEnd_All)
@@ -107,10 +108,12 @@ void StraightLineContainer::FlyHome(Ref<Item_Img_Token> icon, const Flight& flig
         if (icon)
             icon->node->SetPosition(Lerp(from, to, share));
     };
-    Tween::Float(parent, 0, 1, flight.time, place).SetEase(Ease::Linear).OnComplete([this, icon, onEnd] {
-        tokenPool->RecycleObj(icon);
-        onEnd();
-    });
+    Tween::Float(parent.Get(), 0, 1, flight.time, place)
+        .SetEase(Ease::Linear)
+        .OnComplete([this, icon, onEnd] {
+            tokenPool->RecycleObj(icon.Get());
+            onEnd();
+        });
 }
 
 } // namespace GAnimationContainer

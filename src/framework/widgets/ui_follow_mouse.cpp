@@ -109,7 +109,7 @@ void UIFollowMouse::Snap(bool toMax)
     if (hasEnds)
         tempPos = AlongFreeAxes(toMax ? Max : Min, userRectTrans->AnchoredPosition());
     snap.Kill();
-    snap = Tween::AnchoredMove(userRectTrans, tempPos, kSnapSeconds);
+    snap = Tween::AnchoredMove(userRectTrans.Get(), tempPos, kSnapSeconds);
     if (hasEnds)
         snap.OnComplete(Callback<>(this, [this, toMax] { (toMax ? AfterOffsetMax : AfterOffsetMin)(); }));
 }

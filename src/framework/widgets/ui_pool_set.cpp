@@ -43,7 +43,7 @@ void UIPoolSet::CreateNewPool(Node* prefab)
 {
     if (!prefab)
         QuellanDebug::LogError("UIPoolSet : CreateNewPool() : prefab is null!");
-    else if (!m_PoolsDic.Add(GeneratePoolId(prefab), *prefab, m_PoolsHolder))
+    else if (!m_PoolsDic.Add(GeneratePoolId(prefab), *prefab, m_PoolsHolder.Get()))
         QuellanDebug::LogErrorFormat("UIPoolSet : CreateNewPool() : IPoolObject script is null! prefab = {0}",
                                      prefab->name);
 }

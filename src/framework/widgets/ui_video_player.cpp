@@ -162,7 +162,7 @@ void UIVideoPlayer::OnPrepared()
     if (isUseVideoSize)
         FitToVideo();
     if (coverParent) {
-        Tween::KillAllOf(coverParent);
+        Tween::KillAllOf(coverParent.Get());
         coverParent->node->SetActive(false);
     }
     videoPlayer->Play();
@@ -191,10 +191,10 @@ void UIVideoPlayer::ShowCover(bool fade)
 {
     if (!coverParent)
         return;
-    Tween::KillAllOf(coverParent);
+    Tween::KillAllOf(coverParent.Get());
     coverParent->node->SetActive(true);
     coverParent->alpha = fade ? 0 : 1;
     if (fade)
-        Tween::Float(coverParent, 0, 1, kFadeSeconds,
+        Tween::Float(coverParent.Get(), 0, 1, kFadeSeconds,
                      [cover = coverParent](float alpha) { cover->alpha = alpha; });
 }

@@ -12,12 +12,10 @@
 
 namespace {
 
-constexpr int kTotalWeight = 10000;
-
 /// Whatever the weights leave of the total goes to the lowest rarity.
 cfg::EquipType RollRarity(const std::vector<int>& weights)
 {
-    const int roll = Utils::GetRandom(1, kTotalWeight + 1);
+    const int roll = Utils::GetRandom(1, cfg::EquipLotteryData::kTotalWeight + 1);
     long long sum = 0;
     for (std::size_t i = 0; i < weights.size(); ++i) {
         sum += weights[i];
@@ -31,7 +29,7 @@ cfg::EquipType RollRarity(const std::vector<int>& weights)
 
 void ShopMgr::OnInit()
 {
-    discreteData6 = &DesignTables().LB_DiscreteConfig[cfg::discrete::kSummon];
+    discreteData6 = &DesignTables().LB_DiscreteConfig[cfg::discrete::kSummonOnePrice.row];
     shopSaveData = ReadRecord<ShopSaveData>(CacheDefine::shopData);
     JoinWithTables(CacheDefine::shopData, [this] { GetCurEquipLotteryData(); });
     SaveCaChe();
@@ -101,7 +99,8 @@ const cfg::EquipLotteryData& ShopMgr::GetCurEquipLotteryData() const
 
 bool ShopMgr::IsRed()
 {
-    const bool canDraw = TokenMgr::Instance().IsNum(TokenMgr::kGems, discreteData6->Data1.at(0));
+    const bool canDraw =
+        TokenMgr::Instance().IsNum(TokenMgr::kGems, discreteData6->Read(cfg::discrete::kSummonOnePrice));
     RedMgr::Instance().ChangeValue(RedDefine::shopRed, canDraw ? 1 : 0);
     return canDraw;
 }

@@ -11,6 +11,7 @@
 #include "framework/core/red_mgr.h"
 #include "framework/core/resources/resource_manager.h"
 #include "progression/managers/reward_mgr.h"
+#include "progression/managers/unlock_mgr.h"
 
 #include <algorithm>
 
@@ -109,8 +110,11 @@ const std::vector<int>& WeaponMgr::GetWeaponId(int level) const
 
 void WeaponMgr::IsRed()
 {
-    const bool canRaise = std::ranges::any_of(
-        list, [](const WeaponMainClassData* weapon) { return weapon->IsUnlock() && weapon->IsUp(); });
+    // A locked tab cannot be opened, so it calls for nothing.
+    const bool canRaise = UnlockMgr::Instance().IsUnlockWeapon() &&
+                          std::ranges::any_of(list, [](const WeaponMainClassData* weapon) {
+                              return weapon->IsUnlock() && weapon->IsUp();
+                          });
     RedMgr::Instance().ChangeValue(RedDefine::weaponRed, canRaise ? 1 : 0);
 }
 

@@ -60,7 +60,7 @@ void BoxItemUI::Update()
 void BoxItemUI::Follow()
 {
     if (target)
-        node->SetLocalPosition(UIManager::ConvertWorldPosToUIPos(target->Position(), uiParent));
+        node->SetLocalPosition(UIManager::ConvertWorldPosToUIPos(target->Position(), uiParent.Get()));
 }
 
 void BoxItemUI::Refresh()

@@ -45,13 +45,13 @@ void CommonItemUI::SetData(const ItemStruct& item, bool)
 {
     ShowOnly(nullptr);
     if (item.itemType == cfg::ItemType::Token) {
-        ShowOnly(TokenObj);
+        ShowOnly(TokenObj.Get());
         TokenIcon->sprite = item.icon;
         TokenNum->SetText(KqTool::NumToStringK(item.num));
     } else if (item.itemType == cfg::ItemType::Item) {
         SetMaterial(item);
     } else if (item.itemType == cfg::ItemType::Equip) {
-        ShowOnly(EquipObj);
+        ShowOnly(EquipObj.Get());
         EquipBg->sprite = item.equipRewardBg;
         EquipIcon->sprite = item.icon;
         EquipIcon->SetNativeSize();
@@ -68,15 +68,15 @@ void CommonItemUI::SetMaterial(const ItemStruct& item)
     };
     const cfg::ItemUpType use = DesignTables().LB_ItemConfig[item.id].ItemType;
     if (use == cfg::ItemUpType::WeaponUp) {
-        fill(WeaponUpObj, *WeaponUpIcon, *WeaponUpNum);
+        fill(WeaponUpObj.Get(), *WeaponUpIcon, *WeaponUpNum);
         WeaponUpBg->sprite = item.bg;
     } else if (use == cfg::ItemUpType::EquipUp) {
-        fill(EquipUpObj, *EquipUpIcon, *EquipUpNum);
+        fill(EquipUpObj.Get(), *EquipUpIcon, *EquipUpNum);
     }
 }
 
 void CommonItemUI::ShowOnly(const Node* group)
 {
-    for (Node* each : {EquipObj, EquipUpObj, WeaponUpObj, TokenObj})
+    for (const Ref<Node>& each : {EquipObj, EquipUpObj, WeaponUpObj, TokenObj})
         each->SetActive(each == group);
 }

@@ -103,11 +103,11 @@ void GameMainWindowMenuItem::Animate(int menuindex)
 
     const float x = TargetX(menuindex);
     if (std::abs(x - contentRect->AnchoredPosition().x) > 1e-4f)
-        Tween::AnchoredMove(contentRect, {x, initPos.y}, animTimer);
+        Tween::AnchoredMove(contentRect.Get(), {x, initPos.y}, animTimer);
 
     const bool isSelected = index == menuindex;
     unSelectingIcon->sprite = UIHelper::GetSprite("Main", isSelected ? "ui_ty_xuanzelan1" : "Alpha");
-    Tween::SizeDelta(contentRect, isSelected ? maxSizeDelta : minSizeDelta, animTimer);
+    Tween::SizeDelta(contentRect.Get(), isSelected ? maxSizeDelta : minSizeDelta, animTimer);
     TweenLocalY(icon, isSelected ? kSelectedIconY : initIconPos.y, animTimer);
     for (Node* part : {icon, BtnTxt->node})
         Tween::Scale(part, isSelected ? kSelectedScale : 1.f, animTimer);

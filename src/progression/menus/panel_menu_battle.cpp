@@ -37,12 +37,12 @@ constexpr float kFlightSeconds = 1;
 
 int BoxPrice()
 {
-    return BoxContainer::boxDiscreteData().Data1.at(0);
+    return BoxContainer::boxDiscreteData().Read(cfg::discrete::kBoxPrice);
 }
 
 int MostBoxes()
 {
-    return BoxContainer::boxDiscreteData().Data1.at(1);
+    return BoxContainer::boxDiscreteData().Read(cfg::discrete::kMostBoxes);
 }
 
 } // namespace
@@ -124,7 +124,7 @@ void Panel_MenuBattle::InitBox()
     levelEnumInt = static_cast<int>(levelEnum);
     boxContainer->Clear();
     for (const std::shared_ptr<BoxClassData>& box : levelClassData->GetBoxClassDatas())
-        boxContainer->CreateBox(box, BoxBubbleParent);
+        boxContainer->CreateBox(box, BoxBubbleParent.Get());
 }
 
 void Panel_MenuBattle::RefreshGold()
@@ -137,13 +137,13 @@ void Panel_MenuBattle::RefreshGold()
 
     BuyBoxGroup->SetActive(std::ssize(boxContainer->boxScenes) < MostBoxes());
     BuyBoxTxt->SetText(KqTool::NumToStringK(BoxPrice()));
-    for (KqGray* gray : {BuyBoxBtn, BuyBoxImg})
+    for (const Ref<KqGray>& gray : {BuyBoxBtn, BuyBoxImg})
         gray->SetUseGray(!level.IsUseGold(BoxPrice()));
 
     const cfg::EnergyData& energy = *level.GetEnergyData();
-    UpEnergyInfoTxt->SetText(FloatText(energy.Recover) + "/s");
+    UpEnergyInfoTxt->SetText(LocalizationMgr::Format("energy_per_second", FloatText(energy.Recover)));
     UpEnergyTxt->SetText(level.IsMaxEnergy() ? "Max" : KqTool::NumToStringK(energy.UpDatas));
-    for (KqGray* gray : {UpEnergyBtn, EnergyGoldImg})
+    for (const Ref<KqGray>& gray : {UpEnergyBtn, EnergyGoldImg})
         gray->SetUseGray(level.IsMaxEnergy() || !level.IsUseGold(energy.UpDatas));
 }
 
@@ -161,7 +161,7 @@ void Panel_MenuBattle::FlyGold()
 {
     UIManager::Instance().uiEventSystem()->SetEnabled(false);
     ItemFlightAniManager::Instance().DoFlightAni(kFlyingCoins, kFlightSeconds, GoldCenter->Position(),
-                                                 GoldImg->Position(), GoldCenter, nullptr,
+                                                 GoldImg->Position(), GoldCenter.Get(), nullptr,
                                                  {this, &Panel_MenuBattle::BankGold});
 }
 
@@ -202,7 +202,7 @@ void Panel_MenuBattle::BuyBox()
 {
     if (!levelClassData->IsUseGold(BoxPrice()))
         return;
-    boxContainer->CreateBox(levelClassData->CreateBox(), BoxBubbleParent);
+    boxContainer->CreateBox(levelClassData->CreateBox(), BoxBubbleParent.Get());
     levelClassData->SetGold(-BoxPrice());
 }
 

@@ -36,7 +36,7 @@ void Panel_MenuBoss::OnInitProperty(UIWindowProperty& property)
 void Panel_MenuBoss::OnShow(const UIWindowContextData&)
 {
     levelClassData = &LevelMgr::Instance().GetLevelClassData(LevelEnum::Boss);
-    BossTitle_Txt->SetText(fmt::format("Lv.{} Boss", levelClassData->levelId));
+    BossTitle_Txt->SetText(LocalizationMgr::Format("boss_title", levelClassData->levelId));
     Icon->SetNativeSprite(
         UIHelper::GetSprite("Boss", fmt::format("ui_BOSS_BOSSbeijing{}", levelClassData->GetLoopLevelId())));
     RefreshDamage();

@@ -11,6 +11,7 @@
 #include "progression/managers/reward_mgr.h"
 #include "progression/menus/button_look.h"
 #include "progression/menus/equip_cells.h"
+#include "progression/menus/panel_resolve_confirm.h"
 
 #include <algorithm>
 
@@ -69,7 +70,11 @@ void Panel_MenuEquip::OnClickCollider(Node& button)
     } else if (button.name == "EquipBestBtn") {
         EquipMgr::Instance().ReplaceAll();
     } else if (button.name == "ResolveBtn") {
-        EquipMgr::Instance().Resolve();
+        // A single tap would also take a piece marked better than the one worn: that needs a yes.
+        if (EquipMgr::Instance().IsReplaceEquip())
+            UIManager::Instance().ShowWindow<Panel_ResolveConfirm>();
+        else
+            EquipMgr::Instance().Resolve();
     }
 }
 
@@ -115,8 +120,9 @@ void Panel_MenuEquip::SortBag() const
 void Panel_MenuEquip::SetCellCount(std::size_t count)
 {
     while (itemUIList.size() < count)
-        itemUIList.emplace_back(
-            ObjPoolManager::Instance().TakeOut(EquipItemUI::kPath, ScrollEquipParent)->Get<EquipItemUI>());
+        itemUIList.emplace_back(ObjPoolManager::Instance()
+                                    .TakeOut(EquipItemUI::kPath, ScrollEquipParent.Get())
+                                    ->Get<EquipItemUI>());
     for (; itemUIList.size() > count; itemUIList.pop_back())
         PoolHelper::Push(itemUIList.back()->node);
 }

@@ -32,5 +32,5 @@ void Panel_MenuShop::OnInitProperty(UIWindowProperty& property)
 void Panel_MenuShop::FlyGems(Vector2 from) const
 {
     ItemFlightAniManager::Instance().DoFlightAni(kFlyingGems, kFlightSeconds, from, GoldImg1->Position(),
-                                                 Down, UIHelper::GetSprite("Main", "token_4"));
+                                                 Down.Get(), UIHelper::GetSprite("Main", "token_4"));
 }

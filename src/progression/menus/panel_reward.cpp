@@ -78,8 +78,8 @@ void Panel_Reward::LayOut(const std::vector<ItemStruct>& items)
 Node* Panel_Reward::NewRow()
 {
     if (commonParentList.empty())
-        commonParentList.emplace_back(Instantiate(ItemParent.Get(), Grid));
-    Node* row = commonParentList.front();
+        commonParentList.emplace_back(Instantiate(ItemParent.Get(), Grid.Get()));
+    Node* row = commonParentList.front().Get();
     commonParentList.pop_front();
     row->SetActive(true);
     return row;
@@ -87,7 +87,7 @@ Node* Panel_Reward::NewRow()
 
 void Panel_Reward::FitGrid()
 {
-    Layout::RebuildNow(Grid);
+    Layout::RebuildNow(Grid.Get());
     const float scale = kMostGridHeight / std::max(Grid->GetRect()->Size().y, kMostGridHeight);
     Grid->SetLocalScale({scale, scale});
     RectTransform* frame = Grid->Parent()->GetRect();
@@ -96,10 +96,10 @@ void Panel_Reward::FitGrid()
 
 void Panel_Reward::OnBeforeHide(const UIWindowContextData&)
 {
-    for (CommonItemUI* cell : std::exchange(commonItemUIs, {}))
+    for (const Ref<CommonItemUI>& cell : std::exchange(commonItemUIs, {}))
         PoolHelper::Push(cell->node);
     commonParentList.assign(Grid->Children().begin(), Grid->Children().end());
-    for (Node* row : commonParentList)
+    for (const Ref<Node>& row : commonParentList)
         row->SetActive(false);
 }
 

@@ -1,5 +1,6 @@
 #include "progression/menus/panel_set.h"
 
+#include "data/localization/localization_mgr.h"
 #include "engine/ui/text.h"
 #include "framework/core/global_data_manager.h"
 #include "framework/sound/sound_manager.h"
@@ -31,7 +32,7 @@ void Panel_Set::OnInitProperty(UIWindowProperty& property)
 
 void Panel_Set::OnAfterShow(const UIWindowContextData&)
 {
-    Version_Txt->SetText("Version " STACKWAGON_VERSION);
+    Version_Txt->SetText(LocalizationMgr::Format("settings_version", STACKWAGON_VERSION));
     RefreshSwitches();
 }
 

@@ -34,7 +34,7 @@ void Panel_SummonReward::OnShow(const UIWindowContextData& data)
 {
     ReturnCells();
     for (int id : data.Data<std::vector<int>>()) {
-        CommonItemUI* cell = CommonItemUI::Pop(Grid);
+        CommonItemUI* cell = CommonItemUI::Pop(Grid.Get());
         cell->SetData(RewardMgr::Instance().GetItemStruct(static_cast<int>(cfg::ItemType::Equip), id, 1));
         PopIn(*cell->node, cells.size());
         cells.emplace_back(cell->node);
@@ -69,6 +69,6 @@ void Panel_SummonReward::ReturnCells()
     for (const Ref<Node>& cell : std::exchange(cells, {})) {
         Tween::KillAllOf(cell.Get());
         cell->SetLocalScale({1, 1});
-        PoolHelper::Push(cell);
+        PoolHelper::Push(cell.Get());
     }
 }

@@ -46,7 +46,7 @@ void Panel_SummonTips::OnInitProperty(UIWindowProperty&)
 {
     const Ref<ItemTipsSummon> row = ResourceManager::Instance().LoadComponent<ItemTipsSummon>(itemPath);
     for (int i = 0; i < kQualityCount; ++i)
-        rows.emplace_back(Instantiate(row->node, Grid)->Get<ItemTipsSummon>());
+        rows.emplace_back(Instantiate(row->node, Grid.Get())->Get<ItemTipsSummon>());
 }
 
 void Panel_SummonTips::OnShow(const UIWindowContextData&)

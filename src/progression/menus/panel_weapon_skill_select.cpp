@@ -60,7 +60,7 @@ void Panel_WeaponSkillSelect::Refresh()
     }
 
     auto candidates = OfferableBuffs(*weaponClassData);
-    for (SkillChooseBtn* offer : {skillChooseBtn1, skillChooseBtn2}) {
+    for (const Ref<SkillChooseBtn>& offer : {skillChooseBtn1, skillChooseBtn2}) {
         const auto drawn = candidates.begin() + Utils::GetRandom(static_cast<int>(candidates.size()));
         offer->SetData(weaponClassData, **drawn);
         candidates.erase(drawn);

@@ -61,7 +61,7 @@ void Panel_Welcome::InitBtn()
 
 void Panel_Welcome::RefreshMenuBtn(int index)
 {
-    for (GameMainWindowMenuItem* tab : gameMainWindowMenuItems) {
+    for (const Ref<GameMainWindowMenuItem>& tab : gameMainWindowMenuItems) {
         tab->Refresh(index);
         tab->SetUnlock();
     }

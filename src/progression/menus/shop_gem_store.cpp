@@ -16,11 +16,11 @@ REGISTER_COMPONENT(ShopGemStore);
 
 namespace {
 
-enum Term { kGemsPerVideo, kVideosPerDay };
+constexpr auto kGemsPerVideo = cfg::discrete::kGemsPerVideo, kVideosPerDay = cfg::discrete::kGemVideosPerDay;
 
-int Get(Term term)
+int Get(cfg::Constant<int> term)
 {
-    return DesignTables().LB_DiscreteConfig[cfg::discrete::kGemVideo].Data1.at(term);
+    return DesignTables().Read(term);
 }
 
 int VideosLeft()

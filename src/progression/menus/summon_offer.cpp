@@ -12,14 +12,16 @@
 
 namespace {
 
-enum Term { kPriceOfOne, kPriceOfTen, kDrawsPerVideo, kVideosPerDay };
+constexpr auto kPriceOfOne = cfg::discrete::kSummonOnePrice, kPriceOfTen = cfg::discrete::kSummonTenPrice,
+               kDrawsPerVideo = cfg::discrete::kSummonsPerVideo,
+               kVideosPerDay = cfg::discrete::kSummonVideosPerDay;
 
-int Get(Term term)
+int Get(cfg::Constant<int> term)
 {
-    return DesignTables().LB_DiscreteConfig[cfg::discrete::kSummon].Data1.at(term);
+    return DesignTables().Read(term);
 }
 
-bool CanPay(Term price)
+bool CanPay(cfg::Constant<int> price)
 {
     return TokenMgr::Instance().IsNum(TokenMgr::kGems, Get(price));
 }

@@ -51,7 +51,7 @@ void WeaponMainItemUI::SetItemData(const WeaponMainClassData* weapon)
         UpBtn->onClick.Add({this, &WeaponMainItemUI::Upgrade});
     weaponMainClass = weapon;
     if (!weapon)
-        return ShowOnly(Null);
+        return ShowOnly(Null.Get());
     ShowIdentity();
     if (!weapon->IsUnlock())
         ShowLocked();
@@ -79,7 +79,7 @@ void WeaponMainItemUI::ShowLocked()
 {
     LockInfoTxt->SetText(
         LocalizationMgr::Format("Level {0} unlocked", weaponMainClass->weaponData->LvUnlock));
-    ShowOnly(Lock);
+    ShowOnly(Lock.Get());
 }
 
 void WeaponMainItemUI::ShowUpgradable()
@@ -93,14 +93,14 @@ void WeaponMainItemUI::ShowUpgradable()
     WeaponBgUp->sprite = WeaponSprite("weaponbgup_", weapon);
     WeaponUp->SetNativeSprite(WeaponSprite("weaponup_", weapon));
     UpBtn->node->Get<KqGray>()->SetUseGray(!weapon.IsUp());
-    ShowOnly(UnLock);
+    ShowOnly(UnLock.Get());
 }
 
 void WeaponMainItemUI::ShowTopLevel()
 {
     MaxLevelTxt->SetText(fmt::format("Lv.{}", weaponMainClass->GetLv()));
     MaxAttackTxt->SetText(std::to_string(weaponMainClass->GetCurAttack()));
-    ShowOnly(MaxUnLock);
+    ShowOnly(MaxUnLock.Get());
 }
 
 void WeaponMainItemUI::Upgrade()

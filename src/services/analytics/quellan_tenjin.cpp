@@ -18,10 +18,10 @@ QuellanTenjinSetting QuellanTenjinSetting::From(JsonValue json)
 
 void QuellanTenjin::TenjinConnect()
 {
-    AttributionInstance& instance = Platform::Get().attribution->InstanceFor(instanceID);
-    instance.SetAppStore(AppStore::Android);
-    instance.Connect();
-    instance.SubscribeToAdImpressions();
+    instance = &Platform::Get().attribution->InstanceFor(instanceID);
+    instance->SetAppStore(AppStore::Android);
+    instance->Connect();
+    instance->SubscribeToAdImpressions();
 }
 
 void QuellanTenjin::OnInit()

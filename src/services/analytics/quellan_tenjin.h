@@ -2,6 +2,8 @@
 
 #include "framework/core/vessa_singleton.h"
 
+class AttributionInstance;
+
 /// The keys must never reach a log.
 struct QuellanTenjinSetting {
     static constexpr std::string_view kPath = "QuellanTenjinSetting";
@@ -22,4 +24,6 @@ private:
     void OnPauseChanged(bool isPaused);
 
     std::string instanceID;
+    /// The attribution service's instance for that key, from the first connect on.
+    AttributionInstance* instance = nullptr;
 };

@@ -128,7 +128,7 @@ bool GunBasic::IsDragAiming() const
 {
     if (auto_Man_Switch)
         return false;
-    const G_ScreenDragInput* input = GameInputMgr::Instance().screenDragInput;
+    const G_ScreenDragInput* input = GameInputMgr::Instance().screenDragInput.Get();
     return input && input->isDraging;
 }
 

@@ -27,6 +27,7 @@ public:
     WeaponState State() const { return gunbasicFsm.nowState; }
 
     void SetAuto_Man(bool isAuto) override { auto_Man_Switch = isAuto; }
+    bool HasSkill() const override { return true; }
     void UseSkill() override;
     void StopSkill() override;
 

@@ -57,7 +57,7 @@ public:
     {
         if (!obj || obj == prototype.Get() || IsIdle(obj))
             return;
-        obj->node->SetParent(parent);
+        obj->node->SetParent(parent.Get());
         obj->node->SetActive(false);
         // Being switched off may have made it give itself back.
         if (IsIdle(obj))
@@ -80,7 +80,7 @@ public:
     {
         if (!prototype)
             QuellanDebug::LogWarning("无法获得原型，对象池初始化否？");
-        return prototype;
+        return prototype.Get();
     }
 
     /// Destroys every child of the parent but the first, where the prototype stands.
@@ -116,13 +116,13 @@ private:
     {
         T* obj = nullptr;
         for (; !obj && !pool.empty(); pool.pop_back())
-            obj = pool.back();
+            obj = pool.back().Get();
         return obj;
     }
 
     T* MakeCopy()
     {
-        T* obj = Instantiate(&*prototype, parent);
+        T* obj = Instantiate(&*prototype, parent.Get());
         RunInit(obj);
         return obj;
     }

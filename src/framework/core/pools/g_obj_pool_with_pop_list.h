@@ -17,7 +17,7 @@ public:
         // One copy may take others back with it.
         for (size_t i = poplist.size(); i-- > 0;)
             if (i < poplist.size())
-                this->RecycleObj(poplist[i]);
+                this->RecycleObj(poplist[i].Get());
         poplist.clear();
     }
 

@@ -33,7 +33,7 @@ ObjectPool* ObjPoolManager::CreateNewPool(Node* prefab, bool preInit, bool keepP
     if (m_PoolDic.contains(prefab->name))
         throw std::invalid_argument(fmt::format("there already is a pool \"{}\"", prefab->name));
 
-    Node* idleParent = Node::Create("pool_" + prefab->name, m_PoolsHolder);
+    Node* idleParent = Node::Create("pool_" + prefab->name, m_PoolsHolder.Get());
     ObjectPool& pool =
         m_PoolDic.try_emplace(prefab->name, prefab, 1, keepPreafabActive, idleParent, -1).first->second;
     if (preInit)
@@ -71,7 +71,7 @@ Node* ObjPoolManager::TakeOut(std::string_view prefabPath, Node* parent)
     obj->SetParent(parent);
     obj->SetLocalPosition({});
     obj->SetLocalScale({1, 1});
-    return obj;
+    return obj.Get();
 }
 
 bool ObjPoolManager::PutBack(Node* obj, std::string_view objName)

@@ -19,7 +19,7 @@ void ObjectPool::Alloc(int allocCount)
     if (m_MaxCount > 0)
         allocCount = std::min(allocCount, m_MaxCount - Count());
     for (int i = 0; i < allocCount; ++i)
-        Park(*Instantiate(m_Prefab.Get(), m_IdleParent));
+        Park(*Instantiate(m_Prefab.Get(), m_IdleParent.Get()));
 }
 
 Node* ObjectPool::Pop()
@@ -30,7 +30,7 @@ Node* ObjectPool::Pop()
     if (m_IdleList.empty())
         return nullptr;
 
-    Node* obj = m_UsingList.emplace_back(m_IdleList.front());
+    Node* obj = m_UsingList.emplace_back(m_IdleList.front()).Get();
     m_IdleList.erase(m_IdleList.begin());
     if (!m_KeepPrefabActive)
         obj->SetActive(true);
@@ -58,22 +58,22 @@ void ObjectPool::PushAll(const Callback<Node*>& onBeforePush)
 void ObjectPool::Clear(bool deleteHolderObject)
 {
     for (auto* list : {&m_IdleList, &m_UsingList}) {
-        for (Node* obj : std::exchange(*list, {})) {
+        for (const Ref<Node>& obj : std::exchange(*list, {})) {
             // Destruction waits for the end of the frame; until then the copy must not act or show.
             if (obj)
                 obj->SetActive(false);
-            Destroy(obj);
+            Destroy(obj.Get());
         }
     }
     if (deleteHolderObject)
-        Destroy(m_IdleParent);
+        Destroy(m_IdleParent.Get());
 }
 
 void ObjectPool::Park(Node& obj)
 {
     if (!m_KeepPrefabActive)
         obj.SetActive(false);
-    obj.SetParent(m_IdleParent, false);
+    obj.SetParent(m_IdleParent.Get(), false);
     if (m_KeepPrefabActive)
         obj.SetPosition(kParkingPlace);
     m_IdleList.emplace_back(&obj);
