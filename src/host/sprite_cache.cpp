@@ -3,10 +3,7 @@
 #include "engine/core/log.h"
 #include "host/png.h"
 
-#include <SDL_image.h>
-
 #include <cstring>
-#include <future>
 
 namespace {
 
@@ -60,8 +57,6 @@ void Recolor(Bitmap& bitmap, SpriteVariant variant, bool premultiply)
 SpriteCache::SpriteCache(SDL_Renderer* renderer, SDL_Point pageSize)
     : renderer(renderer), pageSize(pageSize), blendMode(BestBlendMode(renderer))
 {
-    // Files are decoded side by side, and the decoder sets itself up on first use unless it is set up here.
-    IMG_Init(IMG_INIT_PNG);
     if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0) {
         this->pageSize = {std::min(pageSize.x, info.max_texture_width),
                           std::min(pageSize.y, info.max_texture_height)};
@@ -93,58 +88,26 @@ size_t SpriteCache::TextureCount() const
 
 void SpriteCache::PlaceAll(const std::vector<Quad>& quads)
 {
-    std::vector<std::pair<Entry*, const Quad*>> stale;
-    for (const Quad& quad : quads) {
-        Entry& entry = EntryFor(quad);
-        if (entry.revision != quad.sprite->revision) {
-            entry.revision = quad.sprite->revision;
-            stale.emplace_back(&entry, &quad);
-        }
-    }
-    Upload(stale);
-
     placements.clear();
     for (const Quad& quad : quads) {
-        Entry& entry = EntryFor(quad);
+        Entry& entry = entries[uint64_t{quad.sprite->id} << 8 | static_cast<uint8_t>(quad.variant)];
+        if (entry.revision != quad.sprite->revision) {
+            entry.revision = quad.sprite->revision;
+            Guarded([&] { Upload(entry, *quad.sprite, quad.variant); });
+        }
         entry.lastFrame = frame;
         placements.push_back(entry.placement);
     }
 }
 
-SpriteCache::Entry& SpriteCache::EntryFor(const Quad& quad)
+void SpriteCache::Upload(Entry& entry, const Sprite& sprite, SpriteVariant variant)
 {
-    return entries[uint64_t{quad.sprite->id} << 8 | static_cast<uint8_t>(quad.variant)];
-}
-
-/// The first frame brings a dozen files at once, and decoding them side by side takes about as long as the
-/// largest alone.
-void SpriteCache::Upload(const std::vector<std::pair<Entry*, const Quad*>>& stale)
-{
-    const auto prepare = [isPremultiplied = IsPremultiplied(),
-                          largest = largestTexture](const Sprite& sprite, SpriteVariant variant) {
-        if (!sprite.file.empty())
-            RefuseLargerThan(sprite.file, largest.x - 2 * kMargin, largest.y - 2 * kMargin);
-        Bitmap pixels = sprite.file.empty() ? WithMargin(sprite.bitmap) : WithMargin(LoadPng(sprite.file));
-        Recolor(pixels, variant, isPremultiplied);
-        return pixels;
-    };
-    const auto isFile = [](const auto& item) { return !item.second->sprite->file.empty(); };
-    const bool isSideBySide = std::ranges::count_if(stale, isFile) > 1;
-    std::vector<std::future<Bitmap>> prepared;
-    for (const auto& item : stale) {
-        const auto policy = isSideBySide && isFile(item) ? std::launch::async : std::launch::deferred;
-        prepared.push_back(
-            std::async(policy, prepare, std::cref(*item.second->sprite), item.second->variant));
-    }
-    for (size_t i = 0; i < stale.size(); ++i) {
-        const Sprite& sprite = *stale[i].second->sprite;
-        if (!sprite.file.empty() || !sprite.bitmap.rgba.empty())
-            Guarded([&] { Store(*stale[i].first, prepared[i].get()); });
-    }
-}
-
-void SpriteCache::Store(Entry& entry, const Bitmap& pixels)
-{
+    if (sprite.file.empty() && sprite.bitmap.rgba.empty())
+        return;
+    if (!sprite.file.empty())
+        RefuseLargerThan(sprite.file, largestTexture.x - 2 * kMargin, largestTexture.y - 2 * kMargin);
+    Bitmap pixels = sprite.file.empty() ? WithMargin(sprite.bitmap) : WithMargin(LoadPng(sprite.file));
+    Recolor(pixels, variant, IsPremultiplied());
     if (entry.room.w != pixels.width || entry.room.h != pixels.height)
         FindRoom(entry, pixels.width, pixels.height);
     SDL_UpdateTexture(entry.placement.texture, &entry.room, pixels.rgba.data(), pixels.width * 4);

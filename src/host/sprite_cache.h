@@ -41,9 +41,7 @@ private:
     };
 
     void PlaceAll(const std::vector<Quad>& quads);
-    Entry& EntryFor(const Quad& quad);
-    void Upload(const std::vector<std::pair<Entry*, const Quad*>>& stale);
-    void Store(Entry& entry, const Bitmap& pixels);
+    void Upload(Entry& entry, const Sprite& sprite, SpriteVariant variant);
     void FindRoom(Entry& entry, int width, int height);
     TexturePage& SharedPageFor(SDL_Rect& room);
     void StartOver();
