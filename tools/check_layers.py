@@ -11,7 +11,10 @@ ROWS = [
     ["services"],
     ["data/tables", "data/localization"],
     ["framework/sound", "framework/ui", "framework/widgets"],
-    ["data/save", "data/models", "battle", "progression"],
+    ["data/save", "data/models"],
+    ["progression/managers"],
+    ["battle"],
+    ["progression/menus"],
     ["host"],
     ["app"],
 ]

@@ -53,11 +53,13 @@ def peak_mebibytes(process):
 
 
 class Desk:
-    def __init__(self, programs, folder, display):
+    def __init__(self, programs, folder, display, level=LAST_LEVEL_FULLY_ARMED):
+        """Starts from a save of the common `level`, or a new player's when it is None."""
         self.programs = programs
         self.game = [programs / "stackwagon", "--data-dir", folder]
         self.environment = {"DISPLAY": display, "HOME": folder, "LANG": "C", "SDL_AUDIODRIVER": "dummy"}
-        script = f"put levelDataCommon {json.dumps(LAST_LEVEL_FULLY_ARMED)}\nboot\nfind Panel_MenuBattle/StartBtn\n"
+        save = f"put levelDataCommon {json.dumps(level)}\n" if level else ""
+        script = f"{save}boot\nfind Panel_MenuBattle/StartBtn\n"
         answers = subprocess.check_output([programs / "playtest", "--data-dir", folder], input=script, text=True)
         self.start_button = json.loads(answers.splitlines()[-1])["objects"][0]["screen"]
 

@@ -21,8 +21,10 @@ def item(id, num):
     return {"type": 3, "id": id, "num": num}
 
 
-def audio(name, volume=1):
-    return {"Name": name, "Value": volume}
+def audio(name, heard=0, loop=False):
+    """A sound heard `heard` dB under its clip's own loudness. The game plays a sound that plays once at the square
+    of its volume, and a loop at its volume."""
+    return {"Name": name, "Value": round(10 ** (heard / (20 if loop else 40)), 3)}
 
 
 def hurt(damage):

@@ -3,7 +3,7 @@
 from .common import audio, grow, hurt, tidy
 
 IMP, SKITTER, BRUISER, SHELLBACK, STILTLING, SPITTER, PUFFCAP, FLITTER, BLOATFLY = range(1, 10)
-DEATH_VOLUME = 0.7
+DEATH_HEARD = -6  # dB: a death lets the fight go on under it
 
 
 def monster(id, name, life, attack, speed, flies=False):
@@ -11,7 +11,7 @@ def monster(id, name, life, attack, speed, flies=False):
     voice = "_".join(name.lower().split("_")[:2])  # an elder sounds like its kin
     return {"id": id, "name": name, "monsterMoveType": int(flies), "life": life, "speed": round(speed * 50),
             "LB_HurtData": hurt(attack), "audio_Attack": f"{voice}_attack",
-            "audio_Dead": audio(f"{voice}_dead", DEATH_VOLUME)}
+            "audio_Dead": audio(f"{voice}_dead", DEATH_HEARD)}
 
 
 MONSTERS = [

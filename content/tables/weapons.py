@@ -15,7 +15,8 @@ WEAPONS = [
     Weapon(5, "FrostSprayer", "frost",  10010005, unlock=4, price=100, attack=32,  rate=6,   burst=3,   pause=1.5, range=7,  energy=12),
     Weapon(6, "Cannon",       "cannon", 10010008, unlock=6, price=170, attack=300, rate=0.8, burst=4,   pause=1,   range=13, energy=16),
 ]
-SHOT_VOLUME, SKILL_VOLUME = 0.6, 0.8
+SHOT_HEARD, SKILL_HEARD = -9, -4  # dB: shots repeat, so they stay under the rest
+LOOPING_SHOTS, LOOPING_SKILLS = ("flame", "saw", "frost"), ("flame", "frost")  # weapon sounds held as loops
 
 # Within a level. Gains are shares of the weapon's first attack, prices are shares of its own price.
 STAGES, STEPS = 5, 5
@@ -69,15 +70,15 @@ def first_row(weapon):
 
 
 def weapon_row(weapon):
-    shot = "loop" if weapon.sound in ("flame", "saw", "frost") else "shoot"
+    shot_loops = weapon.sound in LOOPING_SHOTS
     return {
         "id": weapon.id, "name": weapon.name, "buttleId": weapon.bullet,
         "weaponMainAttack": first_row(weapon), "weaponAttack": first_row(weapon),
         "price": weapon.price, "lvUnlock": weapon.unlock, "skillDataId": weapon.id, "consume": weapon.energy,
         "shootSpeed": weapon.rate, "shootDuration": weapon.burst, "shootCooldown": weapon.pause,
         "shootRangeMax": weapon.range, "upResItemId": weapon.id,
-        "audio_Shoot": audio(f"{weapon.sound}_{shot}", SHOT_VOLUME),
-        "audio_Skill": audio(f"{weapon.sound}_skill", SKILL_VOLUME),
+        "audio_Shoot": audio(f"{weapon.sound}_{'loop' if shot_loops else 'shoot'}", SHOT_HEARD, shot_loops),
+        "audio_Skill": audio(f"{weapon.sound}_skill", SKILL_HEARD, weapon.sound in LOOPING_SKILLS),
     }
 
 

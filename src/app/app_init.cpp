@@ -29,7 +29,9 @@
 #include "framework/sound/sound_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "framework/widgets/item_flight_ani_manager.h"
+#include "progression/managers/start_managers.h"
 #include "progression/managers/weapon_mgr.h"
+#include "progression/menus/menu_follower.h"
 #include "progression/menus/panel_welcome.h"
 #include "services/ads/quellan_ad_mgr.h"
 #include "services/analytics/fire_base_sdk_manager.h"
@@ -59,11 +61,23 @@ void LogTime(std::string_view label)
     AppInit::DebugInfo(fmt::format("{}{}", label, FloatText(static_cast<float>(Time::RealNow()))));
 }
 
-void PlayMenuSounds()
+void PlayAmbience()
 {
-    const cfg::LB_GeneralAudioConfig& audio = DesignTables().LB_GeneralAudioConfig;
-    SoundManager::Instance().PlaySound2D(audio.SoundBackground(), 1, true);
-    SoundManager::Instance().PlayBGM(audio.BGMPanelMain(), 1);
+    SoundManager::Instance().PlaySound2D(DesignTables().LB_GeneralAudioConfig.SoundBackground(), 1, true);
+}
+
+void ResumeAmbience(bool isOn)
+{
+    if (isOn)
+        PlayAmbience();
+}
+
+void PlayMenuSounds(const Object* owner)
+{
+    PlayAmbience();
+    // Switching effects off stops every effect; the ambience alone has nobody to start it again.
+    SoundManager::Instance().onSoundEnableChanged.Add({owner, ResumeAmbience});
+    SoundManager::Instance().PlayBGM(DesignTables().LB_GeneralAudioConfig.BGMPanelMain(), 1);
 }
 
 } // namespace
@@ -111,6 +125,7 @@ Task<> AppInit::StartUp()
     LogTime("0--AppIni:");
 
     *GlobalDataManager::startSaveManager = [] { SetUp<DataSaveMgr>(); };
+    *DataSaveMgr::startManagers = StartManagers;
     SetUp<ResourceManager, TableConfigCtr, RedMgr, ConfigController, GlobalDataManager, SoundManager>();
     co_await ExcelDataMgr::Instance().InitData();
     loading.value = 0.1f;
@@ -137,10 +152,11 @@ Task<> AppInit::StartUp()
     loading.value = 0.8f;
 
     mainGameLogic->Init();
+    MenuFollower::Follow();
     WelcomeHelper::Show(Menu::Battle);
     co_await NextFrame();
 
-    PlayMenuSounds();
+    PlayMenuSounds(this);
     loading.value = 1;
     while (!loading.LoadingOver)
         co_await NextFrame();

@@ -17,6 +17,16 @@ int Level(float share, int full)
     return ToInt(Clamp01(share) * static_cast<float>(full) + 0.5f);
 }
 
+/// The mixer converts a clip to its own format in a buffer sized for the worst case, several times what the
+/// result needs, and keeps the whole buffer for as long as the clip.
+Mix_Chunk* Shrunk(Mix_Chunk* chunk)
+{
+    if (chunk && chunk->allocated)
+        if (void* kept = SDL_realloc(chunk->abuf, chunk->alen))
+            chunk->abuf = static_cast<Uint8*>(kept);
+    return chunk;
+}
+
 } // namespace
 
 MixerAudio::MixerAudio()
@@ -83,7 +93,7 @@ void MixerAudio::PlayMusic(const std::string& file, const Channel& playing, floa
 void MixerAudio::PlayEffect(const std::string& file, const Channel& playing, float volume)
 {
     const auto [effect, isNew] = effects.try_emplace(file);
-    if (isNew && !(effect->second = Mix_LoadWAV(file.c_str())))
+    if (isNew && !(effect->second = Shrunk(Mix_LoadWAV(file.c_str()))))
         Log::Error(file + ": " + Mix_GetError());
     const auto channel = ChannelForNewEffect();
     if (!effect->second || !channel)

@@ -71,7 +71,7 @@ struct BattleRun : SavedGame {
 
     void FellAllStrongholds()
     {
-        while (logic->isGameRuning)
+        while (logic->isGameRuning())
             FellStronghold();
     }
 

@@ -182,7 +182,7 @@ TEST_F(DriverTest, KeptDamageThatCoversTheBossWinsAfterTheStart)
     MainGameLogic::onGameWin->Add([&] { events += "win"; });
     Start();
     EXPECT_EQ(events, "start win");
-    EXPECT_FALSE(logic->isGameRuning || logic->car->isRun);
+    EXPECT_FALSE(logic->isGameRuning() || logic->car->isRun);
 }
 
 TEST_F(DriverTest, TwinWeaponsShareOneButtonThatPaysOnceAndCoolsDown)

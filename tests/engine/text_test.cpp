@@ -4,7 +4,10 @@
 #include "engine/ui/text.h"
 #include "support/test_canvas.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <map>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -90,4 +93,26 @@ TEST_F(TextTest, ChangingNumbersRasterizeEachDigitOnce)
     }
     EXPECT_EQ(fonts.rasterized, 10);
     EXPECT_EQ(fonts.measured, 10);
+}
+
+TEST_F(TextTest, ABalancedTextLeavesNoShortLastLine)
+{
+    // Glyph counts per line, from the rows that the glyphs stand in.
+    const auto rows = [this](bool balance) {
+        Text& text = *Show(fmt::format(R"({{"rect": {{"size": [200, 110]}},
+            "components": {{"Text": {{"outline": false, "wrap": true, "balance": {}}}}}}})",
+                                       balance))
+                          ->Get<Text>();
+        text.SetText("一二三四五六七八九十一二");
+        std::map<float, int> perRow;
+        for (const Quad& quad : Draw().Quads())
+            ++perRow[-quad.corners[0].y];
+        text.node->SetActive(false);
+        std::vector<int> counts;
+        for (const auto& [row, count] : perRow)
+            counts.push_back(count);
+        return counts;
+    };
+    EXPECT_THAT(rows(false), ElementsAre(10, 2));
+    EXPECT_THAT(rows(true), ElementsAre(6, 6));
 }

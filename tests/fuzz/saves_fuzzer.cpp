@@ -3,6 +3,7 @@
 #include "data/tables/table_config_ctr.h"
 #include "engine/resources/resources.h"
 #include "fuzz/fuzzer.h"
+#include "progression/managers/start_managers.h"
 
 #include <nlohmann/json.hpp>
 
@@ -38,6 +39,7 @@ void Boot(TestEngine& engine)
 {
     engine.Restart();
     Node::Create("Tables")->Add<KeptTables>();
+    *DataSaveMgr::startManagers = StartManagers;
     DataSaveMgr::Instance();
 }
 

@@ -131,7 +131,8 @@ void BattleScenario::WinByGrenades()
 {
     for (int frames = 0; frames < kPatience && !Shows("Panel_GameWin"); frames += 120) {
         Tap("grenadeLoader");
-        Step(90);
+        for (int frame = 0; frame < 90 && !Shows("Panel_GameWin"); ++frame)
+            Step();
     }
 }
 

@@ -51,6 +51,7 @@ TEST_F(Boss, ALostTryKeepsItsDamageAndTheWinPaysOnce)
     Wait("Panel_GameFail", kPatience);
     const int dealt = kLife - *Get("@Monster_Boss").life;
     EXPECT_GT(dealt, 0);
+    EXPECT_EQ(KeptDamage(), dealt) << "kept before the window is closed";
     Tap("Panel_GameFail/btn_Close");
     Step(70);
     EXPECT_EQ(KeptDamage(), dealt);
@@ -82,6 +83,21 @@ TEST_F(Boss, AGrenadeThatOutlivesTheRiderWinsAndNothingElseHappens)
     Until("one of them dies", [this] { return IsRiderDead() || Shows("Panel_Reward"); });
     ASSERT_TRUE(IsRiderDead());
     ExpectOneWin();
+}
+
+TEST_F(Boss, GoldAmongItsRewardsIsForTheNextTry)
+{
+    Pin("lb_normalrewardconfig",
+        {{"resolveRes", {{{"type", 1}, {"id", kGems}, {"num", 7}}, {{"type", 0}, {"id", 1}, {"num", 500}}}}});
+    PinRider({.gun = 1});
+    Pin("lb_weaponmainxconfig", {{"attack", kLife}});
+    Put("levelDataBoss", R"({"gold": 20})");
+    BootWithTwoKeys();
+    Prepare();
+    for (const char* button : {"BuyBoxBtn", "WeaponBuy1/Btn", "StartBtn"})
+        Tap(button);
+    ExpectOneWin();
+    EXPECT_EQ(Record("levelDataBoss")["gold"], 500);
 }
 
 TEST_F(Boss, TheFirstChanceBeatsTheFirstBossForGoodAndOpensTheWeapons)

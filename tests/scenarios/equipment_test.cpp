@@ -119,7 +119,9 @@ TEST_F(EquipmentScenario, EverySlotLevelIsPaidFor)
     EXPECT_EQ(Count("Can"), 1);
     EXPECT_TRUE(Shows("HeroRed"));
     Tap("GunSlot");
-    Tap("UpLvBtn");
+    Press("UpLvBtn");
+    EXPECT_TRUE(IsHeard(MenuCue::Upgrade));
+    Step(30);
     EXPECT_EQ(Text("Panel_EquipUp/LvTxt"), "Lv.2");
     Hammer("MaxLvBtn", 20);
     Hammer("UpLvBtn", 20);

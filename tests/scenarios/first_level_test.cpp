@@ -89,8 +89,11 @@ TEST_F(FirstLevel, FromAnEmptySaveToAWinThatIsKept)
     Tap("StartBtn");
     LoseTheLowerBox();
     FightBackAndWin();
+    EXPECT_TRUE(IsHeard(MenuCue::Win));
     const int converted = Number("Panel_GameWin/txt_Convert");
     EXPECT_GT(converted, 0);
+    EXPECT_THAT(Text("Panel_GameWin/NextTxt"), testing::HasSubstr("empty wagon"));
+    EXPECT_FALSE(Get("Panel_GameWin/NextTxt").rect->Overlaps(*Get("Panel_GameWin/SureBtn").rect));
     Tap("Panel_GameWin/SureBtn");
     EXPECT_GE(SavedTokens(kCrowns), converted);
     EXPECT_TRUE(Shows("Panel_Reward/@CommonItemUI"));
@@ -151,6 +154,7 @@ TEST_F(Hud, TheWaveBarStandsStillOnceTheRiderIsDead)
         return IsRiderDead();
     });
     Wait("Panel_GameFail", kPatience);
+    EXPECT_TRUE(IsHeard(MenuCue::Lose));
     EXPECT_GT(fill, 0.1f);
     EXPECT_NEAR(*Get("singleBar_Left/fill").fill, fill, 0.01);
 }

@@ -16,7 +16,6 @@
 #include "progression/menus/panel_equip_replace.h"
 #include "progression/menus/panel_equip_up.h"
 #include "progression/menus/panel_gm.h"
-#include "progression/menus/panel_reward.h"
 #include "progression/menus/panel_weapon_skill_select.h"
 #include "progression/menus/skill_cells.h"
 #include "scenarios/menu_scenario.h"
@@ -107,12 +106,14 @@ protected:
         level.goldADTime = LevelSaveData::kNeverClaimed;
 
         LookAfter("WeaponStageBtn");
-        SkillChooseBtn& offer = *Selector("@SkillChooseBtn").Matches().at(0)->Get<SkillChooseBtn>();
+        const auto offers = Selector("@SkillChooseBtn").Matches();
+        SkillChooseBtn& offer = *offers.at(0)->Get<SkillChooseBtn>();
         for (const cfg::WeaponBuffData& buff : DesignTables().LB_WeaponBuffConfig.DataList()) {
             offer.SetData(nullptr, buff);
             Look();
         }
-        WeaponSkillSelectHelper::Hide();
+        // Only a choice closes the window for good.
+        Tap(offers.at(1)->name + "/ChooseBtn");
     }
 
     void VisitEquipment()
@@ -173,9 +174,8 @@ protected:
         Level(LevelEnum::Boss).SetLevelId(kLateLevel);
         LookAtTab("Boss");
         Level(LevelEnum::Boss).SetLevelId(kLateLevel - 1);
-        RewardHelper::ShowEquipUp(
-            {RewardMgr::Instance().GetItemStruct(static_cast<int>(cfg::ItemType::Token), kKeys, 888)},
-            nullptr);
+        RewardMgr::Instance().Present(
+            {RewardMgr::Instance().GetItemStruct(static_cast<int>(cfg::ItemType::Token), kKeys, 888)});
         Look();
         Step(30);
         Tap("Panel_Reward/Panel");

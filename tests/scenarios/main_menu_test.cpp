@@ -1,3 +1,5 @@
+#include "data/tables/table_config_ctr.h"
+#include "framework/sound/sound_manager.h"
 #include "progression/managers/reward_mgr.h"
 #include "progression/managers/token_mgr.h"
 #include "progression/menus/panel_reward.h"
@@ -102,6 +104,27 @@ TEST_F(MainMenu, TheSwitchesWorkApartAndAreKept)
     EXPECT_NEAR(knobOffset("Sound"), 60, 0.1);
 }
 
+TEST_F(MainMenu, TheAmbienceComesBackWithTheSound)
+{
+    const auto isAmbiencePlaying = [] {
+        return SoundManager::Instance().IsSoundPlaying(
+            DesignTables().LB_GeneralAudioConfig.SoundBackground());
+    };
+    Boot();
+    EXPECT_TRUE(isAmbiencePlaying());
+    Tap("SetBtn");
+    for (const bool isOn : {false, true, false}) {
+        Tap("SoundBtn");
+        EXPECT_EQ(isAmbiencePlaying(), isOn);
+    }
+
+    Relaunch();
+    EXPECT_FALSE(isAmbiencePlaying()) << "sound is off";
+    Tap("SetBtn");
+    Tap("SoundBtn");
+    EXPECT_TRUE(isAmbiencePlaying());
+}
+
 struct RewardPopup : Scenario {
     static ItemStruct Reward(ItemType type, int id, int num = 1)
     {
@@ -143,8 +166,8 @@ TEST_F(RewardPopup, AListThatComesWhileItIsOpenIsGrantedOnceAndShownInItsTurn)
     const int before = std::stoi(Text("Gems/Amount"));
     std::vector<int> closed;
     for (const int gems : {5, 20})
-        RewardHelper::ShowEquipUp({Reward(ItemType::Token, TokenMgr::kGems, gems)},
-                                  [&closed, gems] { closed.push_back(gems); });
+        RewardMgr::Instance().Present({Reward(ItemType::Token, TokenMgr::kGems, gems)},
+                                      [&closed, gems] { closed.push_back(gems); });
     Step(30);
     EXPECT_EQ(Text("Gems/Amount"), std::to_string(before + 25));
     EXPECT_EQ(Text("Panel_Reward/TokenNum"), "5");
@@ -163,7 +186,7 @@ TEST_F(RewardPopup, AQuitWhileAListWaitsLosesNothing)
     Boot();
     const int before = std::stoi(Text("Gems/Amount"));
     for (const int gems : {5, 20})
-        RewardHelper::ShowEquipUp({Reward(ItemType::Token, TokenMgr::kGems, gems)}, nullptr);
+        RewardMgr::Instance().Present({Reward(ItemType::Token, TokenMgr::kGems, gems)});
     Step(2);
     Relaunch();
     EXPECT_EQ(Text("Gems/Amount"), std::to_string(before + 25));

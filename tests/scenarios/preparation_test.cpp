@@ -37,6 +37,22 @@ TEST_F(Preparation, EachPurchaseCostsWhatItShowsAndIsKept)
     EXPECT_EQ(Text("UpEnergyInfoTxt"), recovery);
 }
 
+TEST_F(Preparation, EachPurchaseAndUpgradeIsHeard)
+{
+    constexpr int kCueSeconds = 3;
+    BootWith(999);
+    const std::pair<std::string_view, std::string_view> presses[] = {
+        {"BuyBoxBtn", MenuCue::Buy},       {"BoxInfoImg", MenuCue::Upgrade},
+        {"WeaponBuy2/Btn", MenuCue::Buy},  {"WeaponLvBtn", MenuCue::Upgrade},
+        {"UpEnergyBtn", MenuCue::Upgrade}, {"SetBtn", MenuCue::Tap}};
+    for (const auto& [button, cue] : presses) {
+        Step(60 * kCueSeconds);
+        Press(button);
+        EXPECT_TRUE(IsHeard(cue)) << button;
+        EXPECT_TRUE(IsHeard(MenuCue::Tap)) << button;
+    }
+}
+
 TEST_F(Preparation, WhatCannotBePaidIsGrayAndDoesNothing)
 {
     BootWith(1,
@@ -45,7 +61,9 @@ TEST_F(Preparation, WhatCannotBePaidIsGrayAndDoesNothing)
     for (const char* button :
          {"BuyBoxBtn", "UpEnergyBtn", "BoxInfoImg", "WeaponBuy1/Btn", "WeaponLvBtn", "WeaponStageBtn"}) {
         EXPECT_TRUE(IsGray(button)) << button;
-        Tap(button);
+        Press(button);
+        EXPECT_FALSE(IsHeard(MenuCue::Buy) || IsHeard(MenuCue::Upgrade)) << button;
+        Step(30);
         EXPECT_EQ(Level(), before) << button;
     }
 }
@@ -146,7 +164,7 @@ TEST_F(Preparation, ALostRunsGoldIsBankedOnceAndWithInputOff)
     ASSERT_GT(earned, 0);
 
     Tap("Panel_GameFail/btn_Close");
-    EXPECT_EQ(Gold(), 0);
+    EXPECT_EQ(Gold(), earned);
     Tap("StartBtn");
     EXPECT_TRUE(Shows("Panel_MenuBattle"));
     Step(120);

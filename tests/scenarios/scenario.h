@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/sound/menu_cue.h"
+#include "framework/sound/sound_manager.h"
 #include "playtest/playtest.h"
 #include "support/temp_folder.h"
 
@@ -31,6 +33,16 @@ public:
     {
         return nlohmann::json::parse(CommittedRecord(key).value());
     }
+
+    /// Touches the centre of the first match and lifts at once, so that a short sound has not yet ended.
+    void Press(std::string_view selector)
+    {
+        const Vector2 point = Get(selector).screen;
+        Touch(TouchPhase::Began, point);
+        Touch(TouchPhase::Ended, point);
+    }
+
+    static bool IsHeard(std::string_view sound) { return SoundManager::Instance().IsSoundPlaying(sound); }
 
     void Drag(Vector2 from, Vector2 to, int frames = 10)
     {

@@ -1,3 +1,6 @@
+#include "data/localization/localization_mgr.h"
+#include "progression/managers/reward_mgr.h"
+#include "progression/menus/panel_reward.h"
 #include "scenarios/menu_scenario.h"
 
 #include <fmt/core.h>
@@ -5,6 +8,18 @@
 namespace {
 
 struct ShopScenario : MenuScenario {
+    using Json = nlohmann::json;
+    static constexpr int kTokenKind = static_cast<int>(cfg::ItemType::Token);
+    static constexpr int kItemKind = static_cast<int>(cfg::ItemType::Item);
+
+    std::vector<std::string> Texts(std::string_view selector) const
+    {
+        std::vector<std::string> texts;
+        for (const SeenObject& shown : Find(selector))
+            texts.push_back(shown.text.value());
+        return texts;
+    }
+
     void OpenShop(int gems)
     {
         Put("tokenData", Seeded::Holdings({{kGems, gems}}));
@@ -57,7 +72,9 @@ TEST_F(ShopScenario, AVideoThatFailsGrantsNothing)
 TEST_F(ShopScenario, SummonsArePaidShownAndRaiseTheLevel)
 {
     OpenShop(5000);
-    Tap("Summon/OneBtn");
+    Press("Summon/OneBtn");
+    EXPECT_TRUE(IsHeard(MenuCue::Summon));
+    Step(30);
     EXPECT_EQ(ShownResults(), 1);
     EXPECT_EQ(SavedTokens(kGems), 5000 - PriceOfOne());
 
@@ -125,4 +142,26 @@ TEST_F(ShopScenario, TheOddsPageThroughEveryLevelAndNoFurther)
     EXPECT_EQ(Text("Panel_SummonTips/LvTxt"), fmt::format("Lv{}", levels.size()));
     Tap("Panel_SummonTips/Panel");
     EXPECT_FALSE(Shows("Panel_SummonTips"));
+}
+
+TEST_F(ShopScenario, EveryRewardCellNamesWhatItHolds)
+{
+    OpenShop(5000);
+    Tap("Summon/TenBtn");
+    std::vector<std::string> drawn;
+    const Json bag = Record("equipData")["equipList"];
+    for (auto piece = bag.end() - 10; piece != bag.end(); ++piece)
+        drawn.push_back(LocalizationMgr::GetString(DesignTables().LB_EquipConfig[(*piece)["id"]].Name));
+    EXPECT_THAT(Texts("Panel_SummonReward/@CommonItemUI/NameTxt"), testing::UnorderedElementsAreArray(drawn));
+    Tap("Panel_SummonReward/Panel");
+
+    std::vector<ItemStruct> rewards{RewardMgr::Instance().GetItemStruct(kTokenKind, kGems, 5)};
+    std::vector<std::string> names{LocalizationMgr::GetString(DesignTables().LB_TokeConfig[kGems].Name)};
+    for (const cfg::ItemData& material : DesignTables().LB_ItemConfig.DataList()) {
+        rewards.push_back(RewardMgr::Instance().GetItemStruct(kItemKind, material.Id, 3));
+        names.push_back(LocalizationMgr::GetString(material.Name));
+    }
+    RewardHelper::ShowEquipUp(rewards, nullptr);
+    Step();
+    EXPECT_THAT(Texts("Panel_Reward/@CommonItemUI/NameTxt"), testing::UnorderedElementsAreArray(names));
 }

@@ -1,6 +1,7 @@
 #include "battle/car/box_scene.h"
 #include "battle/car/car.h"
 #include "battle/weapons/weapon_base.h"
+#include "engine/platform/screen.h"
 #include "scenarios/menu_scenario.h"
 
 #include <fmt/core.h>
@@ -35,7 +36,9 @@ TEST_F(TabScenario, AWeaponRisesWhileItsBlueprintsLastAndHitsHarder)
         const auto card = std::ranges::find(cards, "Machine Gun", [](auto& name) { return *name.text; });
         return fmt::format("UnLock[{}]/{}", card - cards.begin(), part);
     };
-    Hammer(first("UpBtn"), 30);
+    Press(first("UpBtn"));
+    EXPECT_TRUE(IsHeard(MenuCue::Upgrade));
+    Hammer(first("UpBtn"), 29);
 
     int blueprints = 5, crowns = 900;
     const cfg::WeaponMainData* row = DesignTables().LB_WeaponConfig[1].WeaponMainAttack_Ref;
@@ -76,4 +79,31 @@ TEST_F(TabScenario, TheBossNeedsAKeyAndItsLevelWon)
         EXPECT_THAT(Stats().errors, testing::IsEmpty());
         Quit();
     }
+}
+
+TEST_F(TabScenario, ALockedTabWearsAPadlockAndOpensNothing)
+{
+    struct Case {
+        int commonLevel, bossLevel;
+        bool weaponLocked, bossLocked;
+    };
+    for (const auto [commonLevel, bossLevel, weaponLocked, bossLocked] :
+         {Case{1, 1, true, true}, Case{2, 1, true, false}, Case{3, 2, false, false}}) {
+        BootAt(commonLevel, bossLevel);
+        EXPECT_EQ(Shows("WeaponTab/LockMark"), weaponLocked);
+        EXPECT_EQ(Shows("BossTab/LockMark"), bossLocked);
+        OpenTab("Weapon");
+        EXPECT_EQ(Shows("Panel_MenuWeapon"), !weaponLocked);
+        Quit();
+    }
+}
+
+TEST_F(TabScenario, TheArmoryTitleStandsCentredBetweenTheCounterAndTheSettings)
+{
+    BootAt(2, 2);
+    OpenTab("Weapon");
+    const Rect title = *Get("Panel_MenuWeapon/Heading").rect;
+    EXPECT_NEAR(title.Center().x, Screen::Size().x / 2, 1);
+    EXPECT_GT(title.min.x, Get("Panel_MenuWeapon/Crowns").rect->max.x);
+    EXPECT_LT(title.max.x, Get("Panel_PopupSet/SetBtn").rect->min.x);
 }

@@ -3,6 +3,7 @@
 #include "data/save/data_save_mgr.h"
 #include "data/save/level_mgr.h"
 #include "data/tables/table_config_ctr.h"
+#include "progression/managers/start_managers.h"
 #include "support/shipped_tables.h"
 
 #include <gmock/gmock.h>
@@ -25,6 +26,7 @@ struct SavedGame : testing::Test, TestEngine {
     void Boot()
     {
         Restart();
+        *DataSaveMgr::startManagers = StartManagers;
         DataSaveMgr::Instance();
     }
 

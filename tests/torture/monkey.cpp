@@ -33,7 +33,7 @@ constexpr std::string_view kHomeWindows[] = {"Panel_MenuBattle", "Panel_Notice",
 
 bool IsRunning()
 {
-    return MainGameLogic::NowMainGameLogic->isGameRuning;
+    return MainGameLogic::NowMainGameLogic->isGameRuning();
 }
 
 } // namespace

@@ -36,15 +36,15 @@ def data_job(output, source, data):
     return Job(output, source, [raw], lambda target: target.write_bytes(raw))
 
 
-def run_tool(*command, stdin=b""):
-    """Runs a program and returns its output."""
+def run_tool(*command, stdin=b"", report=False):
+    """Runs a program and returns its output, or what it wrote to stderr when asked for its `report`."""
     try:
         result = subprocess.run([str(word) for word in command], input=stdin, capture_output=True)
     except FileNotFoundError:
         raise BakeError(f"{command[0]} is not installed") from None
     if result.returncode != 0:
         raise BakeError(f"{command[0]} failed: {result.stderr.decode(errors='replace').strip()}")
-    return result.stdout
+    return result.stderr if report else result.stdout
 
 
 def bake(steps, content, out, workers):

@@ -1,4 +1,7 @@
-"""Bakes effect recipes (*.sfx) to WAV and scores (*.abc) to Ogg Vorbis, each at the loudness it asks for."""
+"""Bakes effect recipes (*.sfx) to WAV and scores (*.abc) to Ogg Vorbis, each mastered to the loudness it asks for.
+
+Loudness is in LUFS as EBU R128 measures it: over the whole of a loop, and over the loudest 400 ms of a sound that
+plays once. A limiter keeps each clip's true peak under a ceiling that leaves room for a crowd of them."""
 
 import math
 import re
@@ -6,20 +9,21 @@ import tempfile
 from array import array
 from dataclasses import dataclass, field
 from functools import partial
-from itertools import accumulate
-from operator import add, mul, sub
+from operator import add
 from pathlib import Path
 
 from jobs import BakeError, Job, run_tool
 
-EFFECT_RATE = 32000
-MUSIC_RATE = 44100
+MIXER_RATE = 44100  # what the game mixes at: a clip at another rate is converted, and held in memory, at a cost
+EFFECT_RATE = MUSIC_RATE = MIXER_RATE
 SOUNDFONT = Path("/usr/share/sounds/sf2/TimGM6mb.sf2")
 
 OVERSAMPLING = 4  # sox's square and sawtooth waves alias at the rate they are made at
 WORKING_PEAK = 0.1  # sox clips at full scale, so resonant filters need room
-PEAK_LIMIT_DB = -6  # no single clip may take more than half of the mixer's range
-LOUDNESS_WINDOW = 0.2  # seconds, about as long as the ear integrates
+PEAK_CEILING = -6  # dBTP: no single clip may take more than half of the mixer's range
+LIMITER = "attack=2:release=80:level=0:latency=1"  # quick enough for a shot, slow enough not to distort
+LIMITER_MARGIN = 1  # dB under the ceiling, for the peaks between samples that the limiter does not see
+MOMENTARY = 0.4  # seconds of EBU R128's momentary loudness
 OVERLAP = 0.25  # seconds by which a loop's bed fades into its own start
 REVERB_TAIL = 1.5  # seconds
 SILENCE = 10 ** (-50 / 20)  # of a clip's peak
@@ -102,7 +106,8 @@ def bake_effect(recipe, target):
     chain = ["pad", 0, REVERB_TAIL, "highpass", 45, *recipe.effects]
     samples = process(normalized(samples, WORKING_PEAK), EFFECT_RATE, 1, chain)
     samples = folded(samples, round(recipe.loop * EFFECT_RATE)) if recipe.loop else trimmed(samples)
-    write_levelled(samples, EFFECT_RATE, 1, recipe.loudness, ["-t", "wav", "-e", "signed", "-b", 16, target])
+    samples = mastered(samples, EFFECT_RATE, 1, recipe.loudness, bool(recipe.loop))
+    write(samples, EFFECT_RATE, 1, ["-t", "wav", "-e", "signed", "-b", 16, target])
 
 
 def render_layer(layer):
@@ -135,24 +140,49 @@ def bake_score(source, target):
         samples = array("f", take.read_bytes())
 
     frames = round(int(settings[1]) * 60 / int(tempo[1]) * MUSIC_RATE)
-    write_levelled(folded(samples, 2 * frames), MUSIC_RATE, 2, float(settings[2]), ["-t", "ogg", "-C", 3, target])
+    samples = mastered(folded(samples, 2 * frames), MUSIC_RATE, 2, float(settings[2]), True)
+    write(samples, MUSIC_RATE, 2, ["-t", "ogg", "-C", 3, target])
 
 
-def write_levelled(samples, rate, channels, wanted, output):
-    gain = wanted - loudness(samples, rate, channels)
-    peak_db = 20 * math.log10(peak(samples)) + gain
-    if peak_db > PEAK_LIMIT_DB:
-        raise BakeError(f"at loudness {wanted:g} it peaks at {peak_db:.1f} dB, over the limit of {PEAK_LIMIT_DB} dB")
-    sox("--no-dither", *raw(rate, channels), *output, "gain", f"{gain:.2f}", stdin=array("f", samples).tobytes())
+def mastered(samples, rate, channels, wanted, is_loop):
+    """Brings samples to the loudness `wanted`, limiting what would peak over the ceiling."""
+    measured, true_peak = loudness(samples, rate, channels, is_loop)
+    gain, tried = wanted - measured, None
+    for _ in range(8):
+        result = array("f", (sample * 10 ** (gain / 20) for sample in samples))
+        if true_peak + gain > PEAK_CEILING - LIMITER_MARGIN:
+            result = limited(result, rate, channels, is_loop)
+        heard, peak_db = loudness(result, rate, channels, is_loop)
+        if abs(heard - wanted) < 0.2 and peak_db <= PEAK_CEILING:
+            return result
+        # A limiter gives back less than it is given, so the next gain follows the last two tries.
+        slope = (heard - tried[1]) / (gain - tried[0]) if tried and gain != tried[0] else 1
+        tried, gain = (gain, heard), gain + (wanted - heard) / max(slope, 0.1)
+    raise BakeError(f"it cannot reach {wanted:g} LUFS under a true peak of {PEAK_CEILING} dB: ask for less")
 
 
-def loudness(samples, rate, channels):
-    """The mean power of the loudest window in dB of full scale, with less bass and more treble, as the ear has it."""
-    weighting = ["remix", "-", "highpass", "-1", 100, "treble", 4, 1500]
-    heard = process(samples, rate, channels, weighting)
-    window = round(LOUDNESS_WINDOW * rate)
-    energy = array("d", accumulate(map(mul, heard, heard), initial=0))
-    return 10 * math.log10(max(map(sub, energy[window:], energy), default=energy[-1]) / window)
+def limited(samples, rate, channels, is_loop):
+    """A loop is limited three times over and the middle turn kept, so that the limiter looks ahead into the loop's
+    start at its end, and comes out of its end at its start."""
+    limit = f"alimiter=limit={10 ** ((PEAK_CEILING - LIMITER_MARGIN) / 20):.4f}:{LIMITER}"
+    turns = 3 if is_loop else 1
+    result = array("f", ffmpeg(samples * turns, rate, channels, ["-af", limit, *raw_ffmpeg(rate, channels), "-"]))
+    middle = len(samples) * (turns // 2)
+    return result[middle : middle + len(samples)]
+
+
+def loudness(samples, rate, channels, is_loop):
+    """Integrated loudness of a loop, or the loudest momentary loudness of anything else, in LUFS; and the true
+    peak in dBTP."""
+    pad = [] if is_loop else [f"apad=pad_dur={MOMENTARY}"]
+    meter = ",".join([*pad, "ebur128=peak=true"])
+    report = ffmpeg(samples, rate, channels, ["-v", "verbose", "-af", meter, "-f", "null", "-"], report=True)
+    report = report.decode(errors="replace")
+    summary = report[report.rindex("Summary:") :]
+    true_peak = float(re.search(r"True peak:\s+Peak:\s+(\S+)", summary)[1])
+    if is_loop:
+        return float(re.search(r"I:\s+(\S+)", summary)[1]), true_peak
+    return max(float(value) for value in re.findall(r" M:\s*(\S+)", report[: len(report) - len(summary)])), true_peak
 
 
 def folded(samples, length):
@@ -187,6 +217,10 @@ def peak(samples):
     return max(map(abs, samples), default=0)
 
 
+def write(samples, rate, channels, output):
+    sox("--no-dither", *raw(rate, channels), *output, stdin=array("f", samples).tobytes())
+
+
 def process(samples, rate, channels, chain):
     """Runs samples through a chain of sox effects and returns the result in mono."""
     return array("f", sox(*raw(rate, channels), *raw(rate, 1), *chain, stdin=array("f", samples).tobytes()))
@@ -199,3 +233,13 @@ def raw(rate, channels):
 
 def sox(*arguments, stdin=b""):
     return run_tool("sox", "-R", *arguments, stdin=stdin)
+
+
+def raw_ffmpeg(rate, channels):
+    """The arguments that make ffmpeg read or write floats through a pipe, before the pipe's name."""
+    return ["-f", "f32le", "-ar", rate, "-ac", channels]
+
+
+def ffmpeg(samples, rate, channels, arguments, report=False):
+    command = ["ffmpeg", "-hide_banner", "-nostats", *raw_ffmpeg(rate, channels), "-i", "-", *arguments]
+    return run_tool(*command, stdin=array("f", samples).tobytes(), report=report)

@@ -15,7 +15,7 @@ Run = namedtuple("Run", "won seconds gold distance")
 
 def drive(game):
     """From the preparation screen to the menu that follows the result."""
-    start = game.seconds()
+    start, purse = game.seconds(), _purse(game)
     game.tap("Panel_MenuBattle/StartBtn")
     turn, distance = 0, 0
     while not (result := _result(game)):
@@ -27,7 +27,7 @@ def drive(game):
             turn += _spend_energy(game, turn)
         game.wait(GLANCE_SECONDS)
     seconds = game.seconds() - start
-    return Run(result != "Panel_GameFail", seconds, _collect(game, result), distance)
+    return Run(result != "Panel_GameFail", seconds, _collect(game, result, purse), distance)
 
 
 def close_rewards(game):
@@ -64,18 +64,18 @@ def _spend_energy(game, turn):
     return False
 
 
-def _collect(game, result):
-    """Returns the run's gold: banked to the coin if lost, as its window rounds it if won."""
-    def purse():
-        return sum(game.record("levelData" + mode)["gold"] for mode in ("Common", "Boss"))
+def _purse(game):
+    return sum(game.record("levelData" + mode)["gold"] for mode in ("Common", "Boss"))
 
-    before = purse()
+
+def _collect(game, result, before):
+    """Returns the run's gold: banked to the coin if lost, as its window rounds it if won."""
     game.wait(1)
     gold = 0
     if result == "Panel_GameFail":
         game.tap("Panel_GameFail/btn_Close")
         game.wait(2)
-        gold = purse() - before
+        gold = _purse(game) - before
     elif result == "Panel_GameWin":
         gold = _number(game.find("Panel_GameWin/txt_Gold")[0]["text"])
         game.tap("Panel_GameWin/SureBtn")

@@ -1,5 +1,6 @@
 #include "battle/car/box_container.h"
 
+#include "battle/car/box_bubble.h"
 #include "battle/car/box_scene.h"
 #include "battle/car/car.h"
 #include "data/models/level_class_data.h"
@@ -10,8 +11,6 @@
 #include "engine/scene/scene.h"
 #include "framework/core/resources/resource_manager.h"
 #include "framework/ui/ui_manager.h"
-#include "progression/menus/box_item_ui.h"
-#include "progression/menus/panel_box_recycle.h"
 
 REGISTER_COMPONENT(BoxContainer);
 
@@ -56,7 +55,7 @@ void BoxContainer::OnStop()
 
 void BoxContainer::CreateBox(std::shared_ptr<BoxClassData> boxClassData, RectTransform* BoxBubbleParent)
 {
-    BoxItemUI* bubble = BoxBubbleParent ? Instantiate(&*boxItemUIPrefab, BoxBubbleParent->node) : nullptr;
+    BoxBubble* bubble = BoxBubbleParent ? Instantiate(&*boxItemUIPrefab, BoxBubbleParent->node) : nullptr;
     BoxScene* box = gObjPool_WithPopList->GetObj();
     box->SetTransPos(Slot(boxScenes.size()));
     box->SetData(std::move(boxClassData), bubble);
@@ -118,7 +117,7 @@ void BoxContainer::StartBoxMove()
     boxScenesSort = boxScenes;
     moveBoxTarget->BeginDrag();
     Car::CarInstance->BoxCamera->node->SetActive(true);
-    Panel_BoxRecycleHelper::Show(moveBoxTarget->boxClassData->GetGold());
+    (*onStartBoxMove)(moveBoxTarget->boxClassData->GetGold());
 }
 
 void BoxContainer::MoveBox()
@@ -150,7 +149,7 @@ void BoxContainer::EndBoxMove()
     Car::CarInstance->BoxCamera->node->SetActive(false);
     DropDraggedBox();
     RefreshBoxPos();
-    Panel_BoxRecycleHelper::Hide();
+    (*onEndBoxMove)();
     moveBoxTarget = nullptr;
 }
 

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "battle/core/game_mono.h"
+#include "engine/core/engine_local.h"
 #include "engine/core/math.h"
+#include "engine/core/signal.h"
 #include "framework/core/pools/g_obj_pool_with_pop_list.h"
 
 #include <memory>
 #include <optional>
 
 class BoxClassData;
-class BoxItemUI;
+class BoxBubble;
 class BoxScene;
 class RectTransform;
 
@@ -34,6 +36,10 @@ public:
     void RefreshBoxPos();
     Vector2 GetTopPos() const;
 
+    /// A drag begins, with what the box would sell for, and it ends. The recycle popup follows them.
+    static inline EngineLocal<Signal<int>> onStartBoxMove;
+    static inline EngineLocal<Signal<>> onEndBoxMove;
+
     // A drag of `moveBoxTarget`, whose `boxObj` the caller moves.
     void StartBoxMove();
     void MoveBox();
@@ -58,7 +64,7 @@ private:
 
     std::string boxLoadPath = "Prefabs/Box/Box";
     std::optional<GObjPool_WithPopList<BoxScene>> gObjPool_WithPopList;
-    Ref<BoxItemUI> boxItemUIPrefab;
+    Ref<BoxBubble> boxItemUIPrefab;
     /// The order that the drag last settled on.
     std::vector<Ref<BoxScene>> boxScenesSort;
 };

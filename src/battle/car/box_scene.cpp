@@ -1,5 +1,6 @@
 #include "battle/car/box_scene.h"
 
+#include "battle/car/box_bubble.h"
 #include "battle/car/box_hurt.h"
 #include "battle/weapons/weapon_base.h"
 #include "data/models/level_class_data.h"
@@ -11,7 +12,6 @@
 #include "framework/core/quellan_debug.h"
 #include "framework/widgets/ui_helper.h"
 #include "progression/managers/weapon_mgr.h"
-#include "progression/menus/box_item_ui.h"
 
 REGISTER_COMPONENT(BoxScene);
 
@@ -67,7 +67,7 @@ void BoxScene::LateUpdate()
     boxOutLine->SetPosition(boxObj->Position());
 }
 
-void BoxScene::SetData(std::shared_ptr<BoxClassData> data, BoxItemUI* bubble)
+void BoxScene::SetData(std::shared_ptr<BoxClassData> data, BoxBubble* bubble)
 {
     boxClassData = std::move(data);
     boxItemUI = bubble;
@@ -108,7 +108,8 @@ void BoxScene::RefreshWeapon()
 void BoxScene::TakeWeapon()
 {
     const WeaponClassData& data = *boxClassData->weaponClassData;
-    weapon = WeaponMgr::Instance().Get(data.id);
+    Node* copy = WeaponMgr::Instance().Get(data.id);
+    weapon = copy ? copy->Get<WeaponBase>() : nullptr;
     if (!weapon)
         return Log::Error("无法找到武器，使用临时武器代替" + std::to_string(data.id));
 
@@ -145,7 +146,7 @@ void BoxScene::KqOnDesotry()
 {
     upAnim.Kill(true);
     if (weapon)
-        WeaponMgr::Instance().Recycle(std::exchange(weapon, nullptr).Get());
+        WeaponMgr::Instance().Recycle(std::exchange(weapon, nullptr)->node);
     if (boxItemUI) {
         boxItemUI->node->SetActive(false);
         Destroy(std::exchange(boxItemUI, nullptr)->node);

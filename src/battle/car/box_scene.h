@@ -9,7 +9,7 @@
 
 class BoxClassData;
 class BoxHurt;
-class BoxItemUI;
+class BoxBubble;
 class SortingGroup;
 class SpriteRenderer;
 class WeaponBase;
@@ -18,7 +18,7 @@ class WeaponBase;
 /// `boxHurt`, which carries all that is drawn, when it falls.
 class BoxScene final : public Component {
 public:
-    void SetData(std::shared_ptr<BoxClassData> data, BoxItemUI* bubble);
+    void SetData(std::shared_ptr<BoxClassData> data, BoxBubble* bubble);
     /// Makes it whole again, with the look, the weapon and the buffs that its data now asks for.
     void Refresh();
     void Run();
@@ -46,7 +46,7 @@ public:
     void Describe(Fields& fields) override;
 
     std::shared_ptr<BoxClassData> boxClassData;
-    Ref<BoxItemUI> boxItemUI;
+    Ref<BoxBubble> boxItemUI;
     Ref<Node> boxObj;
     Ref<BoxHurt> boxHurt;
     Ref<WeaponBase> weapon;

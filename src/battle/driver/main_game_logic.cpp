@@ -151,7 +151,7 @@ void MainGameLogic::LoadData()
 
 void MainGameLogic::GameStart()
 {
-    isGameRuning = true;
+    runState = RunState::Running;
     ResetCounters();
     BulletMgr::Instance().RecycleAll();
     for (GameMono* actor : Actors())
@@ -175,14 +175,14 @@ std::array<GameMono*, 3> MainGameLogic::Actors() const
 
 void MainGameLogic::ResetCounters()
 {
-    gold = energy = BossDamage = oneGoldPerStrongholdDamage_DamageCal = 0;
+    gold = energy = BossDamage = oneGoldPerStrongholdDamage_DamageCal = goldBanked = 0;
     energyRegen = 0;
     (*onResetGoldNum)();
 }
 
 void MainGameLogic::Update()
 {
-    if (!isGameRuning)
+    if (!isGameRuning())
         return GlidePlayerToTop();
 
     watch_EnergyRegen.Update();

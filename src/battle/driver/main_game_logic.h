@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "engine/tasks/routine.h"
 #include "framework/core/timer_stopwatch.h"
+#include "progression/managers/item_struct.h"
 
 class BoxScene;
 class Camera;
@@ -27,13 +28,21 @@ template<class Row>
 class MapTable;
 } // namespace cfg
 
-/// Owns a run, from loading it to its one result and the way back to the menu.
+/// Where a run is. It is running from its start until its result; the rider's death leaves it running until
+/// its fail window is closed, since his last shots still count.
+enum class RunState { Idle, Running, Dying, Failed, Won };
+
+/// Owns a run, from loading it to its one result and the way back to the menu. It opens no window: the HUD
+/// and the menus follow its signals.
 class MainGameLogic final : public Component {
 public:
     static inline Ref<MainGameLogic> NowMainGameLogic;
 
+    /// `onGameWin` comes once the win is paid for, with the gold and `bossRewards` to show;
+    /// `onFailWaitOver` once the rider has lain dead for its wait. `onGameFail_ReStart` and
+    /// `onGameWin_ReStart` come once the road is cleared for the menu.
     static inline EngineLocal<Signal<>> onGameStart, onGameFail, onGameWin, onGameFail_ReStart,
-        onGameWin_ReStart, onGameReset;
+        onGameWin_ReStart, onGameReset, onFailWaitOver;
     /// The gold gained, the run's new total, and where in the world it came from.
     static inline EngineLocal<Signal<int, int, Vector2>> onGamingGetGold;
     static inline EngineLocal<Signal<>> onResetGoldNum;
@@ -54,6 +63,9 @@ public:
     void GameOver();
     /// Ends the run without a result.
     void ForceReset();
+    /// The ways back to the menu, which the result windows take when they close.
+    void ReturnFromFail();
+    void ReturnFromWin();
 
     Camera* mainCamera() const;
     Vector2 playerPos() const;
@@ -66,8 +78,10 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// Stays set while the rider lies dead.
-    bool isGameRuning = false;
+    RunState runState = RunState::Idle;
+    bool isGameRuning() const { return runState == RunState::Running || isFailing(); }
+    /// From the rider's death to the end of the run.
+    bool isFailing() const { return runState == RunState::Dying || runState == RunState::Failed; }
     int gold = 0;
     int energy = 0;
     /// Points a second.
@@ -77,6 +91,8 @@ public:
     /// Dealt in this run.
     int BossDamage = 0;
     LevelEnum levelEnum = LevelEnum::Common;
+    /// Of the last boss won, granted already.
+    std::vector<ItemStruct> bossRewards;
 
     Ref<MonsterCreater> monsterCreater;
     Ref<Player> player;
@@ -110,14 +126,12 @@ private:
     std::vector<int> WavesWithReward() const;
 
     // Results
-    void PayBossWin();
+    std::vector<ItemStruct> PayBossWin();
+    void BankLostRun();
     Task<> FailWait();
     void CancelFail();
     void EndRun();
     void ClearRoad();
-    void ReturnFromFail();
-    void ReturnFromWin();
-    void ReturnFromBossWin();
 
     int goldGetPerDead = 2;
     int oneGoldPerStrongholdDamage = 66;
@@ -131,7 +145,7 @@ private:
     Timer_Stopwatch watch_EnergyRegen{99};
     PanelMainGameLevelData::LevelData panelData;
     LevelClassData* levelClassData = nullptr;
-    /// From the rider's death to the end of the run.
-    bool isFailing = false;
+    /// Of this run's gold, what the level already holds.
+    int goldBanked = 0;
     Routine failWait;
 };

@@ -6,20 +6,14 @@
 #include "battle/car/box_scene.h"
 #include "battle/car/car.h"
 #include "battle/car/player.h"
-#include "battle/hud/panel_game_fail.h"
-#include "battle/hud/panel_game_win.h"
-#include "battle/hud/panel_main_game_level.h"
-#include "battle/hud/panel_popup.h"
 #include "battle/monsters/monster_creater.h"
 #include "battle/monsters/monster_mgr.h"
 #include "battle/weapons/projectiles/bullet_mgr.h"
 #include "data/save/level_mgr.h"
 #include "data/save/player_mgr.h"
+#include "framework/sound/menu_cue.h"
+#include "progression/managers/reward_mgr.h"
 #include "progression/managers/token_mgr.h"
-#include "progression/menus/panel_menu_battle.h"
-#include "progression/menus/panel_menu_boss.h"
-#include "progression/menus/panel_reward.h"
-#include "progression/menus/panel_welcome.h"
 
 namespace {
 
@@ -36,37 +30,41 @@ void MainGameLogic::OnLastWaveStrongholdDead()
 
 void MainGameLogic::GameWin()
 {
-    if (!std::exchange(isGameRuning, false))
+    if (!isGameRuning())
         return;
     CancelFail();
+    runState = RunState::Won;
 
+    bossRewards.clear();
     if (IsBossMode()) {
-        PayBossWin();
+        bossRewards = PayBossWin();
     } else {
         PlayerMgr::Instance().SetProcess_Nor(0);
         PlayerMgr::Instance().SaveCaChe();
+        TokenMgr::Instance().AddToken(TokenMgr::kBankedGold, gold / TokenMgr::kRunGoldPerBankedGold);
     }
+    // Gold among the boss's rewards belongs to the level that follows.
     levelClassData->NextLevel();
     EndRun();
+    RewardMgr::Instance().Add(bossRewards);
+    MenuCue::Play(MenuCue::Win);
     (*onGameWin)();
-
-    if (!IsBossMode())
-        Panel_GameWinHelper::Show(gold, {this, &MainGameLogic::ReturnFromWin});
 }
 
-void MainGameLogic::PayBossWin()
+/// Rolled from the level that was won.
+std::vector<ItemStruct> MainGameLogic::PayBossWin()
 {
     PlayerMgr::Instance().ClearBossProcess();
     BossDamage = 0;
     TokenMgr::Instance().RemoveToken(TokenMgr::kBossKey, 1);
-    RewardHelper::ShowEquipUp(LevelMgr::Instance().LevelReward({LevelRow().BossRewardId}),
-                              {this, &MainGameLogic::ReturnFromBossWin});
+    return LevelMgr::Instance().LevelReward({LevelRow().BossRewardId});
 }
 
 void MainGameLogic::GameOver()
 {
-    if (!isGameRuning || std::exchange(isFailing, true))
+    if (runState != RunState::Running)
         return;
+    runState = RunState::Dying;
 
     car->Stop();
     monsterCreater->Stop();
@@ -74,29 +72,41 @@ void MainGameLogic::GameOver()
     player->Refresh();
     player->node->SetPosition(kOutOfSight);
     MonsterWall->SetActive(false);
+    BankLostRun();
     failWait = StartRoutine(this, FailWait());
+}
+
+/// From the rider's fall on, what the run has earned is the level's, so that a quit at any moment keeps it.
+/// A win that follows takes it back: the next level starts bare.
+void MainGameLogic::BankLostRun()
+{
+    levelClassData->SetGoldAD(gold, gold - goldBanked);
+    goldBanked = gold;
+    if (IsBossMode())
+        PlayerMgr::Instance().SetProcess_Boss(std::exchange(BossDamage, 0));
 }
 
 Task<> MainGameLogic::FailWait()
 {
     co_await Seconds(kFailWaitSeconds);
-    Panel_GameFailHelper::Show(gold, nowProcess != 0, {this, &MainGameLogic::ReturnFromFail});
+    runState = RunState::Failed;
+    MenuCue::Play(MenuCue::Lose);
+    (*onFailWaitOver)();
 }
 
-/// Takes the rider's death back, with its wait or its window.
+/// Takes the rider's death back, with its wait. The fail window follows the win.
 void MainGameLogic::CancelFail()
 {
-    if (!std::exchange(isFailing, false))
+    if (!isFailing())
         return;
     failWait.Stop();
-    Panel_GameFailHelper::Hide();
     player->node->SetLocalPosition({});
 }
 
 void MainGameLogic::ForceReset()
 {
-    isGameRuning = false;
     CancelFail();
+    runState = RunState::Idle;
     ResetCounters();
     BulletMgr::Instance().RecycleAll();
     for (GameMono* actor : Actors())
@@ -123,41 +133,22 @@ void MainGameLogic::ClearRoad()
     BulletMgr::Instance().RecycleAll();
     MonsterMgr::Instance().RecycleAll();
     car->node->SetPosition(originPoint->Position());
-    PanelMainGameLevelHelper::Hide();
 }
 
 void MainGameLogic::ReturnFromFail()
 {
-    isGameRuning = isFailing = false;
+    runState = RunState::Idle;
     player->node->SetLocalPosition({});
     EndRun();
     (*onGameFail)();
-    if (IsBossMode())
-        PlayerMgr::Instance().SetProcess_Boss(std::exchange(BossDamage, 0));
-
-    (*onGameFail_ReStart)();
     ClearRoad();
-    if (!IsBossMode())
-        WelcomeHelper::Show(Menu::Battle);
-    MenuBattleHelper::Show(levelEnum);
+    (*onGameFail_ReStart)();
 }
 
 void MainGameLogic::ReturnFromWin()
 {
+    runState = RunState::Idle;
     car->boxContainer->Clear();
-    (*onGameWin_ReStart)();
     ClearRoad();
-    WelcomeHelper::Show(Menu::Battle);
-    MenuBattleHelper::Show(levelEnum);
-}
-
-void MainGameLogic::ReturnFromBossWin()
-{
-    car->boxContainer->Clear();
     (*onGameWin_ReStart)();
-    ClearRoad();
-    PopupHelper::Hide();
-    MenuBattleHelper::Hide();
-    WelcomeHelper::Show(Menu::Boss);
-    UIManager::Instance().ShowWindow<Panel_MenuBoss>();
 }

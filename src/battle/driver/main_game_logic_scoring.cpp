@@ -22,11 +22,13 @@ void MainGameLogic::AddGold(int amount, Vector2 source)
 {
     gold = SaturatingAdd(gold, amount);
     (*onGamingGetGold)(amount, gold, source);
+    if (isFailing())
+        BankLostRun();
 }
 
 void MainGameLogic::OnOneMonsterDead(Vector2 pos)
 {
-    if (!isGameRuning)
+    if (!isGameRuning())
         return;
     if (IsBossMode())
         return GameWin();
@@ -39,20 +41,20 @@ void MainGameLogic::OnOneMonsterDead(Vector2 pos)
 
 void MainGameLogic::OnOneMonsterHit(Vector2 pos, const Damage& damage)
 {
-    if (!isGameRuning)
+    if (!isGameRuning())
         return;
-    PanelMainGameLevelHelper::ShowDamageText(pos + kAboveHit, damage, *mainCamera());
+    PanelMainGameLevelHelper::ShowDamageText(pos, damage, *mainCamera());
     if (!IsBossMode())
         return;
 
-    AddGold(goldGetPerBossHit, pos + kAboveHit);
     BossDamage = SaturatingAdd(BossDamage, damage.damage);
+    AddGold(goldGetPerBossHit, pos);
     PopupHelper::SetBossValue(damage);
 }
 
 void MainGameLogic::OnOneWaveStrongholdHit(Vector2 pos, const Damage& damage)
 {
-    if (!isGameRuning)
+    if (!isGameRuning())
         return;
     PanelMainGameLevelHelper::ShowDamageText(pos + kAboveHit, damage, *mainCamera());
 
@@ -66,7 +68,7 @@ void MainGameLogic::OnOneWaveStrongholdHit(Vector2 pos, const Damage& damage)
 
 void MainGameLogic::OnOneWaveStrongholdDead(Vector2)
 {
-    if (isGameRuning)
+    if (isGameRuning())
         OnPassGameProcess();
 }
 

@@ -2,15 +2,18 @@
 
 #include "battle/hud/result_window.h"
 
-/// Hands the gold of a lost run to the preparation screen; a video doubles it.
+/// Shows the gold of a lost run, which is banked already, and hands it to the preparation screen to fly in.
+/// A video doubles it.
 class Panel_GameFail final : public ResultWindow {
 public:
     static constexpr UIResPathAttribute kResPath{"UIPrefabs/Panel_GameFail/Panel_GameFail"};
+    /// The gold it has shown, as it closes, for the preparation screen to fly in.
+    static inline EngineLocal<Signal<int>> onGoldToFly;
 
 private:
     void OnClickCollider(Node& button) override;
     void BankDouble();
-    void Bank(int amount);
+    void Close(int shownGold);
 };
 
 /// Hide takes the window away without banking anything or running its close action.

@@ -6,10 +6,6 @@
 
 REGISTER_COMPONENT(Panel_GameWin);
 
-namespace {
-constexpr int kRunGoldPerBankedGold = 100;
-}
-
 void Panel_GameWin::Describe(Fields& fields)
 {
     ResultWindow::Describe(fields);
@@ -19,7 +15,7 @@ void Panel_GameWin::Describe(Fields& fields)
 void Panel_GameWin::OnBeforeShow(const UIWindowContextData& data)
 {
     ResultWindow::OnBeforeShow(data);
-    convert = gold / kRunGoldPerBankedGold;
+    convert = gold / TokenMgr::kRunGoldPerBankedGold;
     txt_Convert->SetText(KqTool::NumToStringK(convert));
 }
 
@@ -27,6 +23,5 @@ void Panel_GameWin::OnClickCollider(Node& button)
 {
     if (button.name != "btn_Hide" && button.name != "SureBtn")
         return;
-    TokenMgr::Instance().AddToken(TokenMgr::kBankedGold, convert);
     Finish();
 }

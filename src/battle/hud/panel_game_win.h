@@ -2,7 +2,7 @@
 
 #include "battle/hud/result_window.h"
 
-/// Turns the gold of a won run into the lasting currency.
+/// Shows what the gold of a won run has turned into. The driver banked it as the run was won.
 class Panel_GameWin final : public ResultWindow {
 public:
     static constexpr UIResPathAttribute kResPath{"UIPrefabs/Panel_GameWin/Panel_GameWin"};

@@ -2,12 +2,14 @@
 
 #include "battle/core/damage.h"
 #include "battle/driver/main_game_logic.h"
+#include "battle/hud/damage_text_spacing.h"
 #include "battle/hud/energy_loader.h"
 #include "battle/hud/game_progress_bar.h"
 #include "battle/hud/gold_shower.h"
 #include "data/tables/config_controller.h"
 #include "data/tables/table_config_ctr.h"
 #include "engine/core/numbers.h"
+#include "engine/core/time.h"
 #include "engine/draw/camera.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/button.h"
@@ -24,6 +26,7 @@ namespace {
 
 constexpr float kCoinFlightSeconds = 1;
 constexpr float kDamageTextSeconds = 0.5f;
+constexpr int kMostDamageTexts = 20;
 
 } // namespace
 
@@ -44,6 +47,8 @@ void Panel_MainGame_Level::Describe(Fields& fields)
 void Panel_MainGame_Level::OnInit()
 {
     animationCurConfig = &ConfigController::Instance().animationCurConfig.value();
+    for (int moment = 0; moment <= DamageTextSpacing::kSamples; ++moment)
+        damageTextRise[moment] = Rise(static_cast<float>(moment) / DamageTextSpacing::kSamples);
     gameProgressBar->Init();
 
     g_ScreenDragInput->SetData(UIManager::Instance().uiCamera());
@@ -65,14 +70,13 @@ void Panel_MainGame_Level::OnAfterShow(const UIWindowContextData&)
 
 void Panel_MainGame_Level::SetData(LevelEnum mode, const PanelMainGameLevelData::LevelData& data)
 {
-    levelEnum = mode;
     energyLoader->SetData(data.singleLevelSkillDatas);
     const SingleLevelData_Grenade& grenade = data.singleLevelData_Grenade;
     grenadeLoader->SetData(grenade.sprite, grenade.callback, grenade.energyNeed);
 
-    if (levelEnum == LevelEnum::Common)
+    if (mode == LevelEnum::Common)
         gameProgressBar->SetData(data.gameProcessBarNum, data.rewardProcessPos);
-    gameProgressBar->node->SetActive(levelEnum == LevelEnum::Common);
+    gameProgressBar->node->SetActive(mode == LevelEnum::Common);
 
     const cfg::Tables& tables = DesignTables();
     energyGet = ToInt(data.energyRegen / tables.Read(cfg::discrete::kEnergyVideoDivisor) *
@@ -105,18 +109,50 @@ void Panel_MainGame_Level::GoNextBar()
 void Panel_MainGame_Level::ShowDamageText(std::string_view s, Vector2 pos)
 {
     const Vector2 scatter{DamageTextRandom, DamageTextRandom};
-    const Vector2 start = pos + Utils::GetRandom(-scatter, scatter);
     const Ref<Text> text = damageTextPool->GetObj();
     text->SetText(s);
+
+    // A number recycled by a restart of the run is no longer in the way.
+    std::erase_if(shownDamageTexts, [](const ShownDamageText& shown) {
+        return !shown.text.Get() || !shown.text->node->IsActive();
+    });
+    // A crowd of numbers reads as none: the oldest give way.
+    while (std::ssize(shownDamageTexts) >= kMostDamageTexts)
+        RecycleDamageText(shownDamageTexts.front().text);
+    damageTextsInTheWay.clear();
+    for (const ShownDamageText& shown : shownDamageTexts) {
+        const double share = (Time::Now() - shown.since) / kDamageTextSeconds;
+        damageTextsInTheWay.push_back(
+            {shown.ink, std::min(DamageTextSpacing::kSamples, ToInt(share * DamageTextSpacing::kSamples))});
+    }
+    const Vector2 size{text->PreferredLength(Axis::Horizontal), text->FittedFontSize()};
+    const Rect wanted = Rect::Around(pos + Utils::GetRandom(-scatter, scatter), size);
+    const DamageTextSpacing::Spot spot = DamageTextSpacing::Find(damageTextsInTheWay, wanted, damageTextRise);
+    for (size_t i = spot.covered.size(); i-- > 0;)
+        RecycleDamageText(shownDamageTexts[spot.covered[i]].text);
+    const Vector2 start = spot.ink.Center();
     text->node->SetLocalPosition(start);
+    shownDamageTexts.push_back({text, spot.ink, Time::Now()});
 
     const auto hop = [this, text, start](float progress) {
-        const float height = animationCurConfig->cycle_Simple.Evaluate(progress) * DamageTextJump;
-        text->node->SetLocalPosition(start + Vector2{0, height});
+        text->node->SetLocalPosition(start + Vector2{0, Rise(progress)});
     };
     Tween::Float(text.Get(), 0, 1, kDamageTextSeconds, hop).OnComplete([this, text] {
-        damageTextPool->RecycleObj(text.Get());
+        RecycleDamageText(text);
     });
+}
+
+float Panel_MainGame_Level::Rise(float progress) const
+{
+    return animationCurConfig->cycle_Simple.Evaluate(progress) * DamageTextJump;
+}
+
+void Panel_MainGame_Level::RecycleDamageText(Ref<Text> text)
+{
+    std::erase_if(shownDamageTexts,
+                  [&](const ShownDamageText& shown) { return shown.text.Get() == text.Get(); });
+    Tween::KillAllOf(text.Get());
+    damageTextPool->RecycleObj(text.Get());
 }
 
 void Panel_MainGame_Level::ResetGold()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/hud/damage_text_spacing.h"
 #include "battle/hud/panel_main_game_level_data.h"
 #include "data/save/save_records.h"
 #include "engine/ui/text.h"
@@ -40,6 +41,10 @@ private:
     void OnInit() override;
     void OnAfterShow(const UIWindowContextData&) override;
 
+    /// How high a damage number stands above its start, at a share of its hop.
+    float Rise(float progress) const;
+    /// By value: the Ref may lie in the list that it is taken from.
+    void RecycleDamageText(Ref<Text> text);
     void ResetGold();
     void FlyCoins(int get, int all, Vector2 pos);
     void GrantEnergy();
@@ -52,13 +57,23 @@ private:
     Ref<Node> trans_Parent_DamageText;
     Ref<Text> prefab_DamageText;
     std::optional<GObjPool_WithPopList<Text>> damageTextPool;
+    struct ShownDamageText {
+        Ref<Text> text;
+        /// At its start.
+        Rect ink;
+        double since = 0;
+    };
+    /// Oldest first.
+    std::vector<ShownDamageText> shownDamageTexts;
+    /// Kept between numbers, for its memory.
+    std::vector<DamageTextSpacing::Shown> damageTextsInTheWay;
+    DamageTextSpacing::Rise damageTextRise{};
     Ref<Button> btn_AD_BuyEnergy;
     Ref<Text> txt_AD_BuyEnergy;
     /// What the video grants.
     int energyGet = 0;
     int runNumber = 0;
     const AnimationCurConfig* animationCurConfig = nullptr;
-    LevelEnum levelEnum = LevelEnum::Common;
 };
 
 /// Feeds the HUD, if it has been made.

@@ -206,3 +206,10 @@ void MonsterBase::Strike(IHurt* target)
     damage.SetValue(attack, 0, nullptr);
     target->Hurt(damage);
 }
+
+Vector2 MonsterBase::OverheadPoint() const
+{
+    constexpr float kAboveBar = 0.4f;
+    const Node& bar = *gTransBar->node;
+    return {node->Position().x, bar.Position().y + kAboveBar * bar.LocalScale().y};
+}

@@ -91,6 +91,8 @@ public:
     void SetLifeMul(float mul_Life, float mul_Attack);
     void RefreshBar();
 
+    /// Where its damage numbers and coins rise from: just above its health bar, clear of its face.
+    Vector2 OverheadPoint() const;
     /// From itself to its target.
     Vector2 ToTarget() const { return monsterTarget->GetHurtTrans()->Position() - node->Position(); }
     /// Units a second on open road.

@@ -235,7 +235,7 @@ void MonsterCreater::Enlist(MonsterBase& monster)
 
 void MonsterCreater::OnMonsterBeHit(MonsterBase* monster, const Damage& damage)
 {
-    onOneMonsterHit(monster->node->Position(), damage);
+    onOneMonsterHit(monster->OverheadPoint(), damage);
 }
 
 void MonsterCreater::OnMonsterDead(MonsterBase* monster)

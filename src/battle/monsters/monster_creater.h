@@ -24,6 +24,7 @@ public:
     Signal<Vector2> onOneWaveStrongholdDead;
     Signal<Vector2, const Damage&> onOneWaveStrongholdHit;
     Signal<Vector2> onOneMonsterDead;
+    /// Over the monster's head.
     Signal<Vector2, const Damage&> onOneMonsterHit;
 
     /// From 1.

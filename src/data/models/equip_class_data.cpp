@@ -1,8 +1,9 @@
 #include "data/models/equip_class_data.h"
 
 #include "data/localization/localization_mgr.h"
+#include "data/models/manager_links.h"
+#include "data/models/player_equip_class_data.h"
 #include "data/tables/table_config_ctr.h"
-#include "progression/managers/equip_mgr.h"
 
 EquipClassData::EquipClassData(EquipItemSaveData entry)
     : equipItemSaveData(std::move(entry)), equipData(&DesignTables().LB_EquipConfig[equipItemSaveData.id])
@@ -22,6 +23,6 @@ std::string EquipClassData::GetInfo() const
 bool EquipClassData::IsCurHigh() const
 {
     const PlayerEquipClassData& slot =
-        EquipMgr::Instance().GetPlayerEquipClassData(equipData->PlayerEquipType);
+        ManagerLinks::Get().GetPlayerEquipClassData(equipData->PlayerEquipType);
     return slot.equipClassData->equipData->EquipType < equipData->EquipType;
 }

@@ -1,13 +1,13 @@
 #include "data/models/level_class_data.h"
 
+#include "data/models/manager_links.h"
+#include "data/save/level_mgr.h"
 #include "data/save/record_store.h"
 #include "data/tables/table_config_ctr.h"
 #include "engine/core/numbers.h"
 #include "framework/core/event_dispatcher.h"
 #include "framework/core/quellan_debug.h"
 #include "framework/widgets/kq_tool.h"
-#include "progression/managers/unlock_mgr.h"
-#include "progression/managers/weapon_mgr.h"
 
 #include <algorithm>
 
@@ -113,10 +113,10 @@ void LevelClassData::GetEnergyDataConfig()
         QuellanDebug::LogErrorFormat("EnergyConfig升级配置错误,请检查配置表Id:{0}不存在！", energyLv);
 }
 
-void LevelClassData::SetGoldAD(int runGold)
+void LevelClassData::SetGoldAD(int runGold, int credited)
 {
     goldAD = std::max(runGold, LeastGoldAD());
-    SetGold(runGold);
+    SetGold(credited);
 }
 
 void LevelClassData::ReceiveGoldAD()
@@ -152,6 +152,15 @@ bool LevelClassData::WeaponIsStageBuff(int id, int stage) const
     return choices != weaponBuffChoose.end() && std::ssize(choices->second) >= stage;
 }
 
+bool LevelClassData::IsBuffChoiceOpen(const WeaponClassData& data) const
+{
+    const auto found = weaponBuffChoose.find(data.id);
+    if (found == weaponBuffChoose.end())
+        return false;
+    const auto choice = std::ranges::find(found->second, data.stage, &WeaponBuffSaveData::stage);
+    return choice != found->second.end() && choice->id == WeaponBuffSaveData::kNotChosen;
+}
+
 std::vector<int> LevelClassData::GetWeaponBuff(const WeaponClassData& data) const
 {
     std::vector<int> buffs;
@@ -173,10 +182,10 @@ std::vector<int> LevelClassData::GetWeaponBuff(const WeaponClassData& data) cons
 void LevelClassData::NextLevel()
 {
     // A boss that could be fought stays beaten; the next one waits for its common level (`IsCurrentBoss`).
-    if (levelSaveData.levelEnum != LevelEnum::Boss || UnlockMgr::Instance().IsMaxLevelBoss(levelId))
+    if (levelSaveData.levelEnum != LevelEnum::Boss || IsBossLevelOpen(levelId))
         levelId = SaturatingAdd(levelId, 1);
     if (levelSaveData.levelEnum == LevelEnum::Boss)
-        WeaponMgr::Instance().IsRed(); // the first boss opens the Weapons tab
+        ManagerLinks::Get().RefreshWeaponDot(); // the first boss opens the Weapons tab
     LoadLevelRows();
 
     gold = 0;
@@ -215,7 +224,7 @@ void LevelClassData::CaCheSave()
 void LevelClassData::LoadLevelRows()
 {
     levelData = &DesignTables().LB_LevelConfig[GetLoopLevelId()];
-    weaponRange = WeaponMgr::Instance().GetWeaponId(levelId);
+    weaponRange = WeaponsOfLevel(levelId);
 }
 
 void LevelClassData::DisposeBoxes()
@@ -223,4 +232,15 @@ void LevelClassData::DisposeBoxes()
     for (const auto& box : boxClassDatas)
         box->Dispose();
     boxClassDatas.clear();
+}
+
+bool LevelClassData::IsBossLevelOpen(int bossLevelId)
+{
+    return bossLevelId < LevelMgr::Instance().GetLevelClassData(LevelEnum::Common).levelId;
+}
+
+const std::vector<int>& LevelClassData::WeaponsOfLevel(int level)
+{
+    const auto& offers = DesignTables().LB_LevelWeaponConfig;
+    return offers[LoopedRowId(level, static_cast<int>(offers.DataList().size()))].Weapons;
 }

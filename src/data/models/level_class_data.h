@@ -29,7 +29,10 @@ public:
     void GetEnergyDataConfig();
 
     /// Banks the gold of a run, and lets the next video pay as much.
-    void SetGoldAD(int runGold);
+    void SetGoldAD(int runGold) { SetGoldAD(runGold, runGold); }
+    /// Banks `credited` of a run that has earned `runGold` so far, and lets the next video pay as much as the
+    /// run.
+    void SetGoldAD(int runGold, int credited);
     void ReceiveGoldAD();
     bool IsGoldADTime() const { return GoldADSecondsLeft() <= 0; }
     std::string GetGoldADDtimeStr() const;
@@ -37,6 +40,8 @@ public:
     /// Records the choice for the weapon's current stage.
     void SetWeaponBuff(const WeaponClassData& data, int skillId);
     bool WeaponIsStageBuff(int id, int stage) const;
+    /// Whether the weapon's current stage has been paid for and its buff not yet chosen.
+    bool IsBuffChoiceOpen(const WeaponClassData& data) const;
     /// The buffs in force, each chain by its highest link.
     std::vector<int> GetWeaponBuff(const WeaponClassData& data) const;
 
@@ -46,6 +51,10 @@ public:
     int GetLoopLevelId() const;
     /// Which pass through the level list this is, from 1.
     int GetLevelLoopNum() const;
+    /// A boss level can be fought once the common levels have gone past it.
+    static bool IsBossLevelOpen(int bossLevelId);
+    /// The weapons that a level sells for empty boxes.
+    static const std::vector<int>& WeaponsOfLevel(int level);
 
     void CaCheSave();
 

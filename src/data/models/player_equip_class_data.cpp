@@ -1,9 +1,8 @@
 #include "data/models/player_equip_class_data.h"
 
+#include "data/models/manager_links.h"
 #include "data/tables/table_config_ctr.h"
 #include "engine/core/numbers.h"
-#include "progression/managers/equip_mgr.h"
-#include "progression/managers/reward_mgr.h"
 
 PlayerEquipClassData::PlayerEquipClassData(PlayerEquipSaveData& entry)
     : playerEquipSaveData(entry), equipClassData(std::make_shared<EquipClassData>(entry.equipItemSaveData)),
@@ -20,7 +19,7 @@ void PlayerEquipClassData::Up(int count)
 
 bool PlayerEquipClassData::IsUp() const
 {
-    return !IsMaxLv() && RewardMgr::Instance().IsUse(playerEquipData->UpRes);
+    return !IsMaxLv() && ManagerLinks::Get().IsUse(playerEquipData->UpRes);
 }
 
 int PlayerEquipClassData::GetMaxUpCount() const
@@ -30,7 +29,7 @@ int PlayerEquipClassData::GetMaxUpCount() const
     int count = 0;
     for (const auto* row = playerEquipData; row->Nextlv != 0; row = &levels[row->Nextlv]) {
         total.insert(total.end(), row->UpRes.begin(), row->UpRes.end());
-        if (!RewardMgr::Instance().IsUseTotal(total))
+        if (!ManagerLinks::Get().IsUseTotal(total))
             break;
         ++count;
     }
@@ -46,7 +45,7 @@ int PlayerEquipClassData::GetValue() const
 std::shared_ptr<EquipClassData> PlayerEquipClassData::IsHaveHigh() const
 {
     std::shared_ptr<EquipClassData> best = equipClassData;
-    for (const auto& piece : EquipMgr::Instance().GetEquipList()) {
+    for (const auto& piece : ManagerLinks::Get().GetEquipList()) {
         const cfg::EquipData& row = *piece->equipData;
         if (row.PlayerEquipType == best->equipData->PlayerEquipType &&
             row.EquipType > best->equipData->EquipType)

@@ -2,10 +2,11 @@
 
 #include "data/models/game_response.h"
 #include "data/models/level_class_data.h"
+#include "data/models/manager_links.h"
+#include "data/models/weapon_main_class_data.h"
 #include "data/tables/table_config_ctr.h"
 #include "engine/core/numbers.h"
 #include "framework/core/quellan_debug.h"
-#include "progression/managers/weapon_mgr.h"
 
 WeaponClassData::WeaponClassData(const WeaponSaveData& record, LevelClassData* owner)
     : id(record.id), stage(record.stage), lv(record.lv),
@@ -17,7 +18,7 @@ WeaponClassData::WeaponClassData(const WeaponSaveData& record, LevelClassData* o
 void WeaponClassData::Refresh()
 {
     gold = weaponData->Price;
-    attack = WeaponMgr::Instance().GetWeaponMainClassData(id)->GetCurAttack();
+    attack = ManagerLinks::Get().GetWeaponMainClassData(id)->GetCurAttack();
     for (int left = 1; left < stage; ++left)
         CountSteps(left, LevelsPerStage());
     CountSteps(stage, lv);

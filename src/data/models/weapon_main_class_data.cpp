@@ -1,9 +1,9 @@
 #include "data/models/weapon_main_class_data.h"
 
+#include "data/models/manager_links.h"
+#include "data/save/level_mgr.h"
 #include "data/tables/table_config_ctr.h"
 #include "engine/core/numbers.h"
-#include "progression/managers/reward_mgr.h"
-#include "progression/managers/weapon_mgr.h"
 
 WeaponMainClassData::WeaponMainClassData(WeaponMainSaveNum& entry)
     : weaponMainSaveNum(entry), weaponData(&DesignTables().LB_WeaponConfig[entry.id])
@@ -19,12 +19,12 @@ void WeaponMainClassData::Refresh()
         weaponMainData->NextLevel != 0 ? levels.GetOrDefault(weaponMainData->NextLevel) : nullptr;
 }
 
-bool WeaponMainClassData::IsUnlock() const
+bool WeaponMainClassData::IsUnlock(const cfg::WeaponData& weapon)
 {
-    return WeaponMgr::Instance().IsUnlock(GetId());
+    return LevelMgr::Instance().GetLevelClassData(LevelEnum::Common).levelId >= weapon.LvUnlock;
 }
 
 bool WeaponMainClassData::IsUp() const
 {
-    return !IsMaxLv() && RewardMgr::Instance().IsUse(weaponMainData->UpDatas);
+    return !IsMaxLv() && ManagerLinks::Get().IsUse(weaponMainData->UpDatas);
 }

@@ -11,7 +11,9 @@ public:
     void Refresh();
 
     bool IsMaxLv() const { return nextWeaponMainData == nullptr; }
-    bool IsUnlock() const;
+    /// Once the common levels have reached its unlock level.
+    static bool IsUnlock(const cfg::WeaponData& weapon);
+    bool IsUnlock() const { return IsUnlock(*weaponData); }
     bool IsUp() const;
 
     int GetId() const { return weaponData->Id; }

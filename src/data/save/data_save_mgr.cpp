@@ -1,15 +1,8 @@
 #include "data/save/data_save_mgr.h"
 
-#include "data/save/level_mgr.h"
-#include "data/save/player_mgr.h"
 #include "data/save/record_store.h"
 #include "engine/platform/platform.h"
 #include "framework/core/quellan_debug.h"
-#include "progression/managers/equip_mgr.h"
-#include "progression/managers/item_mgr.h"
-#include "progression/managers/shop_mgr.h"
-#include "progression/managers/token_mgr.h"
-#include "progression/managers/weapon_mgr.h"
 
 #include <filesystem>
 
@@ -76,15 +69,7 @@ void DataSaveMgr::InitData()
     CreateIfMissing<PlayerSaveData>(CacheDefine::playerData);
 }
 
-/// Each manager reads those before it. The level models come last, as their weapons start from the main
-/// levels.
 void DataSaveMgr::LoadData()
 {
-    PlayerMgr::Instance();
-    TokenMgr::Instance();
-    ItemMgr::Instance();
-    EquipMgr::Instance();
-    ShopMgr::Instance();
-    WeaponMgr::Instance();
-    LevelMgr::Instance();
+    (*startManagers)();
 }

@@ -8,9 +8,6 @@
 #include "engine/scene/scene.h"
 #include "framework/core/quellan_debug.h"
 #include "framework/core/utils.h"
-#include "progression/managers/reward_mgr.h"
-#include "progression/managers/shop_mgr.h"
-#include "progression/managers/weapon_mgr.h"
 
 namespace {
 
@@ -102,30 +99,4 @@ void LevelMgr::ReleaseNowSence()
 int LevelMgr::SetMonsterLife(int WaveStrongLife, int levelLoopNum, float MulLife)
 {
     return ToInt((static_cast<float>(levelLoopNum) * MulLife + 1) * static_cast<float>(WaveStrongLife));
-}
-
-std::vector<ItemStruct> LevelMgr::LevelReward(const std::vector<int>& ids)
-{
-    std::vector<cfg::LB_ItemType> items;
-    int kept = 0, dismantled = 0, blueprints = 0;
-    for (int id : ids) {
-        const cfg::NormalRewardData& row = DesignTables().LB_NormalRewardConfig[id];
-        items.insert(items.end(), row.ResolveRes.begin(), row.ResolveRes.end());
-        kept = SaturatingAdd(kept, row.LuckyStayDrawNum);
-        dismantled = SaturatingAdd(dismantled, row.LuckyDrawNum);
-        blueprints = SaturatingAdd(blueprints, row.BulePrintluckyDrawNum);
-    }
-
-    ShopMgr& shop = ShopMgr::Instance();
-    const auto scrap = shop.DrawDismantled(dismantled);
-    items.insert(items.end(), scrap.begin(), scrap.end());
-    for (int piece : shop.GetEquip(kept))
-        items.emplace_back(cfg::ItemType::Equip, piece, 1);
-
-    const auto unlocked = WeaponMgr::Instance().GetUnLockWeapon();
-    for (int i = 0; i < blueprints; ++i) {
-        const cfg::WeaponData* weapon = unlocked.at(Utils::GetRandom(static_cast<int>(unlocked.size())));
-        items.emplace_back(cfg::ItemType::Item, weapon->UpResItemId, 1);
-    }
-    return RewardMgr::Instance().CompoundList(items);
 }

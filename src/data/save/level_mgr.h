@@ -3,9 +3,9 @@
 #include "data/models/level_class_data.h"
 #include "engine/core/object.h"
 #include "framework/core/singleton.h"
-#include "progression/managers/item_struct.h"
 
 class Node;
+struct ItemStruct;
 
 /// The record and the model of each level mode, the landscape on show, and what levels pay.
 class LevelMgr : public Game::Singleton<LevelMgr> {
@@ -19,7 +19,8 @@ public:
     void ReleaseNowSence();
     static int SetMonsterLife(int WaveStrongLife, int levelLoopNum, float MulLife);
 
-    /// Rolls the NormalRewardData rows into one merged list. Granting it is left to the caller.
+    /// Rolls the NormalRewardData rows into one merged list. Granting it is left to the caller. It lives with
+    /// the managers that it draws from (level_reward.cpp).
     std::vector<ItemStruct> LevelReward(const std::vector<int>& ids);
 
     std::map<LevelEnum, LevelSaveData> levelSaveDatas;

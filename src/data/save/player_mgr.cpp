@@ -5,7 +5,6 @@
 #include "data/tables/table_config_ctr.h"
 #include "engine/core/numbers.h"
 #include "framework/widgets/kq_tool.h"
-#include "progression/managers/reward_mgr.h"
 
 void PlayerMgr::OnInit()
 {
@@ -40,15 +39,6 @@ void PlayerMgr::SetEquipDraws()
 void PlayerMgr::SetGemDraws()
 {
     playerSaveData.gemDraws.count = SaturatingAdd(GetGemDraws(), 1);
-    SaveCaChe();
-}
-
-void PlayerMgr::ShowLevelReward()
-{
-    if (GetProcessReward_Nor().empty())
-        return;
-    RewardMgr::Instance().Present(LevelMgr::Instance().LevelReward(GetProcessReward_Nor()));
-    ClearProcessReward_Nor();
     SaveCaChe();
 }
 

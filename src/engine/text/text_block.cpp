@@ -44,6 +44,15 @@ Lines SetLines(const Paragraph& paragraph, const TextStyle& style, float fontSiz
     const float margins = 2 * MarginOf(style);
     const float room = style.wrap ? (width + kTolerancePixels / 2) / fontSize - margins : kUnbounded;
     Lines set{paragraph.BreakLines(room, splitWords), fontSize};
+    if (style.wrap && style.balance && set.lines.size() > 1) {
+        // The narrowest room that needs no more lines, to a hundredth of a letter.
+        float wide = room, narrow = 0;
+        while (wide - narrow > 0.01f) {
+            const float middle = (wide + narrow) / 2;
+            (paragraph.BreakLines(middle, splitWords).size() == set.lines.size() ? wide : narrow) = middle;
+        }
+        set.lines = paragraph.BreakLines(wide, splitWords);
+    }
     for (const Paragraph::Line& line : set.lines) {
         set.size.x = std::max(set.size.x, (line.width + margins) * fontSize);
         set.size.y += kLineHeight * fontSize * (set.size.y > 0 ? style.lineSpacing : 1);

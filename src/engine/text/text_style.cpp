@@ -21,6 +21,7 @@ void TextStyle::Describe(Fields& fields)
     fields("minSize", minSize);
     fields("alignment", alignment);
     fields("wrap", wrap);
+    fields("balance", balance);
     fields("lineSpacing", lineSpacing);
     fields("markup", markup);
     fields("outline", outline);

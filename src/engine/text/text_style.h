@@ -18,6 +18,8 @@ struct TextStyle {
     float minSize = 28;
     Alignment alignment = Alignment::Center;
     bool wrap = false;
+    /// A wrapped text makes its lines about as long as each other, so that no word is left alone below.
+    bool balance = false;
     float lineSpacing = 1;
     bool markup = true;
     bool outline = true;

@@ -29,8 +29,10 @@ void Button::OnPointerUp(PointerEvent&)
 
 void Button::OnPointerClick(PointerEvent&)
 {
-    if (IsInteractable())
-        onClick();
+    if (!IsInteractable())
+        return;
+    (*onAnyClick)();
+    onClick();
 }
 
 void Button::Describe(Fields& fields)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/engine_local.h"
 #include "engine/core/signal.h"
 #include "engine/ui/control.h"
 
@@ -8,6 +9,9 @@ class Button : public Control,
                public IPointerUpHandler,
                public IPointerClickHandler {
 public:
+    /// Raised by every button that takes a click, before its own onClick.
+    static inline EngineLocal<Signal<>> onAnyClick;
+
     Signal<> onClick;
     /// How small it is drawn while held. Its node's scale, and so the area that takes touches, stays as it
     /// is.

@@ -1,8 +1,10 @@
 #include "framework/sound/sound_manager.h"
 
+#include "engine/ui/button.h"
 #include "framework/core/global_data_manager.h"
 #include "framework/core/quellan_debug.h"
 #include "framework/core/resources/resource_manager.h"
+#include "framework/sound/menu_cue.h"
 #include "framework/sound/sound_source.h"
 
 REGISTER_COMPONENT(SoundManager);
@@ -48,6 +50,7 @@ void SoundManager::OnInit()
     InitAudioSource();
     LoadSounds();
     DontDes = true;
+    Button::onAnyClick->Add({this, [] { MenuCue::Play(MenuCue::Tap); }});
 }
 
 void SoundManager::InitAudioSource()

@@ -10,7 +10,6 @@
 #include "progression/managers/equip_mgr.h"
 #include "progression/managers/item_mgr.h"
 #include "progression/managers/token_mgr.h"
-#include "progression/menus/panel_reward.h"
 
 #include <algorithm>
 
@@ -158,9 +157,10 @@ void RewardMgr::Add(const std::vector<ItemStruct>& items)
         Add(item);
 }
 
-void RewardMgr::Present(const std::vector<ItemStruct>& items)
+void RewardMgr::Present(const std::vector<ItemStruct>& items, Callback<> onClose)
 {
-    RewardHelper::ShowEquipUp(items, nullptr);
+    Add(items);
+    (*onPresent)(items, std::move(onClose));
 }
 
 void RewardMgr::Remove(const ItemStruct& item)

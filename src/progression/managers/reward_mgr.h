@@ -1,6 +1,8 @@
 #pragma once
 
 #include "data/tables/beans.h"
+#include "engine/core/engine_local.h"
+#include "engine/core/signal.h"
 #include "framework/core/singleton.h"
 #include "progression/managers/item_struct.h"
 
@@ -29,8 +31,9 @@ public:
     void Add(const std::vector<ItemStruct>& items);
     void Add(const Amounts& amounts) { Add(CompoundList(amounts)); }
 
-    /// Opens the reward popup, which grants the list.
-    void Present(const std::vector<ItemStruct>& items);
+    /// Grants the list, and announces it for the reward popup, which runs `onClose` when it closes.
+    void Present(const std::vector<ItemStruct>& items, Callback<> onClose = nullptr);
+    static inline EngineLocal<Signal<std::vector<ItemStruct>, Callback<>>> onPresent;
 
     void Remove(const ItemStruct& item);
     void Remove(int itemType, int id, int num) { Remove(GetItemStruct(itemType, id, num)); }

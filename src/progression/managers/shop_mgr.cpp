@@ -8,7 +8,6 @@
 #include "progression/managers/equip_mgr.h"
 #include "progression/managers/reward_mgr.h"
 #include "progression/managers/token_mgr.h"
-#include "progression/menus/panel_summon_reward.h"
 
 namespace {
 
@@ -67,7 +66,7 @@ void ShopMgr::DrawSummon(int count)
 {
     const std::vector<int> ids = GetEquip(count);
     EquipMgr::Instance().AddEquip(ids);
-    SummonRewardHelper::ShowReward(ids);
+    (*onDrawSummon)(ids);
     if (IsSummonMaxLv())
         return;
     CountDraws(count);

@@ -2,6 +2,8 @@
 
 #include "data/save/save_records.h"
 #include "data/tables/economy_rows.h"
+#include "engine/core/engine_local.h"
+#include "engine/core/signal.h"
 #include "framework/core/singleton.h"
 
 /// The summon: a lottery for equipment whose odds improve with the number of draws made.
@@ -14,8 +16,10 @@ public:
 
     /// Summons if the gems can be taken.
     void SetSummon(int count, int price);
-    /// Draws into the bag, shows the result and advances the summon level.
+    /// Draws into the bag, announces the result for its window and advances the summon level.
     void DrawSummon(int count);
+    /// The equipment ids of a draw.
+    static inline EngineLocal<Signal<std::vector<int>>> onDrawSummon;
     /// Draws, and grants the materials in place of the pieces.
     void RewardEquip(int count);
 

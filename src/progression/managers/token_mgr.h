@@ -7,6 +7,8 @@
 class TokenMgr : public Game::Singleton<TokenMgr> {
 public:
     static constexpr int kBankedGold = 2;
+    /// What a won run's gold buys of `kBankedGold`.
+    static constexpr int kRunGoldPerBankedGold = 100;
     static constexpr int kBossKey = 3;
     static constexpr int kGems = 4;
 

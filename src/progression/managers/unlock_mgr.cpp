@@ -28,5 +28,5 @@ bool UnlockMgr::IsCurrentBoss() const
 
 bool UnlockMgr::IsMaxLevelBoss(int id) const
 {
-    return id < LevelOf(LevelEnum::Common);
+    return LevelClassData::IsBossLevelOpen(id);
 }

@@ -1,6 +1,5 @@
 #include "progression/managers/weapon_mgr.h"
 
-#include "battle/weapons/weapon_base.h"
 #include "data/save/level_mgr.h"
 #include "data/save/record_store.h"
 #include "data/tables/table_config_ctr.h"
@@ -9,7 +8,6 @@
 #include "framework/core/pools/pool_helper.h"
 #include "framework/core/quellan_debug.h"
 #include "framework/core/red_mgr.h"
-#include "framework/core/resources/resource_manager.h"
 #include "progression/managers/reward_mgr.h"
 #include "progression/managers/unlock_mgr.h"
 
@@ -34,27 +32,25 @@ void WeaponMgr::LoadTemplates()
 {
     for (const cfg::WeaponData& row : DesignTables().LB_WeaponConfig.DataList()) {
         const std::string path = "Prefabs/Weapons/" + row.Name;
-        if (!Resources::Exists(path))
-            continue;
-        if (WeaponBase* original = ResourceManager::Instance().LoadComponent<WeaponBase>(path))
-            weaponDic[row.Id] = original;
+        if (Resources::Exists(path))
+            weaponDic[row.Id] = path;
     }
-    for (const auto& [id, original] : weaponDic)
-        PoolHelper::PreLoad(original->node, 1);
+    for (const auto& [id, path] : weaponDic)
+        PoolHelper::PreLoad(path, 1);
 }
 
-WeaponBase* WeaponMgr::Get(int id)
+Node* WeaponMgr::Get(int id)
 {
     if (const auto found = weaponDic.find(id); found != weaponDic.end())
-        return PoolHelper::Pop(found->second->node)->Get<WeaponBase>();
+        return PoolHelper::Pop(found->second);
     QuellanDebug::LogError("mgr无法找到武器" + std::to_string(id));
     return nullptr;
 }
 
-void WeaponMgr::Recycle(WeaponBase* weapon)
+void WeaponMgr::Recycle(Node* weapon)
 {
     if (weapon)
-        PoolHelper::Push(weapon->node);
+        PoolHelper::Push(weapon);
 }
 
 WeaponMainClassData* WeaponMgr::GetWeaponMainClassData(int id)
@@ -89,8 +85,7 @@ bool WeaponMgr::UpWeapon(int id)
 
 bool WeaponMgr::IsUnlock(int id) const
 {
-    const int reached = LevelMgr::Instance().GetLevelClassData(LevelEnum::Common).levelId;
-    return reached >= DesignTables().LB_WeaponConfig[id].LvUnlock;
+    return WeaponMainClassData::IsUnlock(DesignTables().LB_WeaponConfig[id]);
 }
 
 std::vector<const cfg::WeaponData*> WeaponMgr::GetUnLockWeapon() const
@@ -104,8 +99,7 @@ std::vector<const cfg::WeaponData*> WeaponMgr::GetUnLockWeapon() const
 
 const std::vector<int>& WeaponMgr::GetWeaponId(int level) const
 {
-    const auto& offers = DesignTables().LB_LevelWeaponConfig;
-    return offers[LoopedRowId(level, static_cast<int>(offers.DataList().size()))].Weapons;
+    return LevelClassData::WeaponsOfLevel(level);
 }
 
 void WeaponMgr::IsRed()

@@ -5,7 +5,7 @@
 #include "engine/core/object.h"
 #include "framework/core/singleton.h"
 
-class WeaponBase;
+class Node;
 
 /// The weapons' permanent levels, which of them are unlocked or on sale, and their pooled scene objects.
 class WeaponMgr : public Game::Singleton<WeaponMgr> {
@@ -29,8 +29,8 @@ public:
     const std::vector<int>& GetWeaponId(int level) const;
 
     /// A pooled copy of the weapon's template; null, with an error logged, when it has none.
-    WeaponBase* Get(int id);
-    void Recycle(WeaponBase* weapon);
+    Node* Get(int id);
+    void Recycle(Node* weapon);
 
     void IsRed();
     void SaveCaChe();
@@ -41,7 +41,8 @@ protected:
 private:
     void LoadTemplates();
 
-    std::map<int, Ref<WeaponBase>> weaponDic;
+    /// The template paths.
+    std::map<int, std::string> weaponDic;
     WeaponMainSaveData weaponMainSaveData;
     std::map<int, WeaponMainClassData> dic;
     std::vector<WeaponMainClassData*> list;

@@ -1,20 +1,17 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "battle/car/box_bubble.h"
 
-#include <memory>
-
-class BoxClassData;
 class BoxUpItemUI;
 class WeaponBuyItemUI;
 class WeaponUpItemUI;
 
 /// The bubble beside a box, with all that can be bought for it.
-class BoxItemUI final : public Component {
+class BoxItemUI final : public BoxBubble {
 public:
-    void SetTarget(Node* box, std::shared_ptr<BoxClassData> data);
-    void Show();
-    void Hide();
+    void SetTarget(Node* box, std::shared_ptr<BoxClassData> data) override;
+    void Show() override;
+    void Hide() override;
     void SetRefresh() { refresh = true; }
 
     void Describe(Fields& fields) override;

@@ -4,6 +4,7 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "framework/sound/menu_cue.h"
 #include "framework/widgets/kq_tool.h"
 
 REGISTER_COMPONENT(BoxUpItemUI);
@@ -39,4 +40,5 @@ void BoxUpItemUI::Refresh()
 void BoxUpItemUI::Up()
 {
     boxClassData->levelClassData->UpBox(*boxClassData);
+    MenuCue::Play(MenuCue::Upgrade);
 }

@@ -8,6 +8,9 @@
 #include "framework/widgets/kq_tool.h"
 #include "progression/managers/reward_mgr.h"
 
+#include <algorithm>
+#include <array>
+
 REGISTER_COMPONENT(CommonItemUI);
 
 CommonItemUI* CommonItemUI::Pop(Node* parent)
@@ -34,6 +37,7 @@ void CommonItemUI::Describe(Fields& fields)
     fields.Child("TokenObj", TokenObj);
     fields.Child("TokenIcon", TokenIcon);
     fields.Child("TokenNum", TokenNum);
+    fields.Child("NameTxt", NameTxt);
 }
 
 void CommonItemUI::SetData(const cfg::LB_ItemType& amount, bool numStore)
@@ -56,6 +60,10 @@ void CommonItemUI::SetData(const ItemStruct& item, bool)
         EquipIcon->sprite = item.icon;
         EquipIcon->SetNativeSize();
     }
+    const bool isShown = std::ranges::any_of(std::array{EquipObj, EquipUpObj, WeaponUpObj, TokenObj},
+                                             [](const Ref<Node>& group) { return group->IsActive(); });
+    NameTxt->node->SetActive(isShown);
+    NameTxt->SetText(item.name);
 }
 
 void CommonItemUI::SetMaterial(const ItemStruct& item)

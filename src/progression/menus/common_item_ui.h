@@ -34,4 +34,6 @@ private:
     Ref<Node> EquipObj, EquipUpObj, WeaponUpObj, TokenObj;
     Ref<Image> EquipBg, EquipIcon, EquipUpIcon, WeaponUpBg, WeaponUpIcon, TokenIcon;
     Ref<Text> EquipUpNum, WeaponUpNum, TokenNum;
+    /// Under the card: an icon alone does not tell one material from another.
+    Ref<Text> NameTxt;
 };

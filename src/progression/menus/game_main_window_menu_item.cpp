@@ -58,6 +58,7 @@ void GameMainWindowMenuItem::Describe(Fields& fields)
     fields.Child("unSelectingIcon", unSelectingIcon);
     fields.Child("mainIcon", mainIcon, "DisableIcon");
     fields.Child("BtnTxt", BtnTxt);
+    fields.Child("lockMark", lockMark, "LockMark");
     fields.Own("btn", btn);
 }
 
@@ -135,4 +136,5 @@ void GameMainWindowMenuItem::SetUnlock()
     for (KqGray* gray : node->GetAllInTree<KqGray>())
         gray->SetUseGray(isLocked);
     btn->interactable = !isLocked;
+    lockMark->SetActive(isLocked);
 }

@@ -50,6 +50,8 @@ private:
     Ref<Image> unSelectingIcon;
     Ref<Image> mainIcon;
     Ref<Text> BtnTxt;
+    /// A padlock over the icon, so that a locked tab reads as locked and not as broken.
+    Ref<Node> lockMark;
     Ref<RectTransform> contentRect;
     Vector2 initPos;
     Vector2 initIconPos;

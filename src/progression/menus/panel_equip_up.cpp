@@ -2,6 +2,7 @@
 
 #include "engine/ui/text.h"
 #include "framework/core/event_dispatcher.h"
+#include "framework/sound/menu_cue.h"
 #include "progression/managers/equip_mgr.h"
 #include "progression/managers/reward_mgr.h"
 #include "progression/menus/button_look.h"
@@ -56,6 +57,8 @@ void Panel_EquipUp::OnUpdate()
 
 void Panel_EquipUp::OnClickCollider(Node& button)
 {
+    if (button.name == "MaxLvBtn" || button.name == "UpLvBtn")
+        MenuCue::Play(MenuCue::Upgrade);
     if (button.name == "MaxLvBtn")
         EquipMgr::Instance().Up(*playerEquipClassData, playerEquipClassData->GetMaxUpCount());
     else if (button.name == "UpLvBtn")

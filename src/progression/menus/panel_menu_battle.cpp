@@ -20,12 +20,14 @@
 #include "engine/ui/text.h"
 #include "framework/core/event_dispatcher.h"
 #include "framework/core/quellan_debug.h"
+#include "framework/sound/menu_cue.h"
 #include "framework/widgets/item_flight_ani_manager.h"
 #include "framework/widgets/kq_gray.h"
 #include "framework/widgets/kq_tool.h"
 #include "framework/widgets/rewarded_video.h"
 #include "framework/widgets/ui_helper.h"
 #include "progression/menus/panel_menu_boss.h"
+#include "progression/menus/panel_weapon_skill_select.h"
 #include "progression/menus/panel_welcome.h"
 
 REGISTER_COMPONENT(Panel_MenuBattle);
@@ -102,7 +104,7 @@ void Panel_MenuBattle::OnAfterShow(const UIWindowContextData& data)
     if (*MenuBattleHelper::gold > 0)
         FlyGold();
     else
-        PlayerMgr::Instance().ShowLevelReward();
+        ShowWhatIsDue();
 }
 
 void Panel_MenuBattle::OnAfterHide(const UIWindowContextData&)
@@ -162,15 +164,28 @@ void Panel_MenuBattle::FlyGold()
     UIManager::Instance().uiEventSystem()->SetEnabled(false);
     ItemFlightAniManager::Instance().DoFlightAni(kFlyingCoins, kFlightSeconds, GoldCenter->Position(),
                                                  GoldImg->Position(), GoldCenter.Get(), nullptr,
-                                                 {this, &Panel_MenuBattle::BankGold});
+                                                 {this, &Panel_MenuBattle::LandGold});
 }
 
-void Panel_MenuBattle::BankGold()
+void Panel_MenuBattle::LandGold()
 {
     UIManager::Instance().uiEventSystem()->SetEnabled(true);
-    levelClassData->SetGoldAD(std::exchange(*MenuBattleHelper::gold, 0));
-    GoldADTimerAction();
+    *MenuBattleHelper::gold = 0;
+    ShowWhatIsDue();
+}
+
+/// The wave rewards of the last run, and a buff whose stage-up was paid for but never chosen: one that the
+/// game was closed on is offered again until it is chosen.
+void Panel_MenuBattle::ShowWhatIsDue()
+{
     PlayerMgr::Instance().ShowLevelReward();
+    for (const std::shared_ptr<BoxClassData>& box : levelClassData->GetBoxClassDatas()) {
+        if (!box->weaponClassData || !levelClassData->IsBuffChoiceOpen(*box->weaponClassData))
+            continue;
+        WeaponSkillSelectHelper::Show(box->weaponClassData);
+        if (WeaponSkillSelectHelper::IsShown())
+            return;
+    }
 }
 
 void Panel_MenuBattle::OnClickCollider(Node& button)
@@ -179,9 +194,10 @@ void Panel_MenuBattle::OnClickCollider(Node& button)
         StartRun();
     else if (button.name == "BuyBoxBtn")
         BuyBox();
-    else if (button.name == "UpEnergyBtn")
+    else if (button.name == "UpEnergyBtn") {
         levelClassData->UpEnergy();
-    else if (button.name == "GoldADBtn")
+        MenuCue::Play(MenuCue::Upgrade);
+    } else if (button.name == "GoldADBtn")
         RewardedVideo::Offer({this, &Panel_MenuBattle::ReceiveGoldAD});
     else if (button.name == "ReturnBtn")
         ReturnToBossTab();
@@ -204,6 +220,7 @@ void Panel_MenuBattle::BuyBox()
         return;
     boxContainer->CreateBox(levelClassData->CreateBox(), BoxBubbleParent.Get());
     levelClassData->SetGold(-BoxPrice());
+    MenuCue::Play(MenuCue::Buy);
 }
 
 void Panel_MenuBattle::ReceiveGoldAD()

@@ -28,7 +28,8 @@ private:
     void RefreshGold();
     void GoldADTimerAction();
     void FlyGold();
-    void BankGold();
+    void LandGold();
+    void ShowWhatIsDue();
 
     void StartRun();
     void BuyBox();
@@ -55,7 +56,7 @@ private:
 };
 
 struct MenuBattleHelper : WindowOpener<Panel_MenuBattle> {
-    /// What the last lost run earned, until the screen has banked it.
+    /// What the last lost run earned, until its coins have flown in. The level holds it already.
     static inline EngineLocal<int> gold;
 
     static void Show(LevelEnum levelEnum)

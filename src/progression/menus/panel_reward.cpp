@@ -4,7 +4,6 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/layout.h"
 #include "framework/core/pools/pool_helper.h"
-#include "progression/managers/reward_mgr.h"
 #include "progression/menus/common_item_ui.h"
 
 REGISTER_COMPONENT(Panel_Reward);
@@ -17,14 +16,9 @@ constexpr float kMostGridHeight = 1300;
 
 } // namespace
 
-/// A list that has to wait is granted at once: its giver has already saved its own side, and a quit before
-/// its turn must not lose it.
 void RewardHelper::ShowEquipUp(std::vector<ItemStruct> itemStructs, Callback<> onClose)
 {
-    const bool isGranted = IsShown() || !waiting->empty();
-    if (isGranted)
-        RewardMgr::Instance().Add(itemStructs);
-    waiting->push_back({std::move(itemStructs), std::move(onClose), isGranted});
+    waiting->push_back({std::move(itemStructs), std::move(onClose)});
     ShowNext();
 }
 
@@ -33,10 +27,7 @@ void RewardHelper::ShowNext()
     if (IsShown() || waiting->empty())
         return;
     const Request& next = waiting->front();
-    Context()
-        .Add("itemStructs", next.itemStructs)
-        .Add("onClose", next.onClose)
-        .Add("isGranted", next.isGranted);
+    Context().Add("itemStructs", next.itemStructs).Add("onClose", next.onClose);
     waiting->pop_front();
     Open(Context());
 }
@@ -51,8 +42,6 @@ void Panel_Reward::Describe(Fields& fields)
 void Panel_Reward::OnAfterShow(const UIWindowContextData& data)
 {
     const auto items = data.Get<std::vector<ItemStruct>>("itemStructs");
-    if (!data.Get<bool>("isGranted"))
-        RewardMgr::Instance().Add(items);
     onClickCloseCallback = data.Get<Callback<>>("onClose");
     LayOut(items);
     FitGrid();

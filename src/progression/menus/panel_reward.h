@@ -7,7 +7,7 @@
 
 class CommonItemUI;
 
-/// Shows a list of rewards, and grants it as it does so.
+/// Shows a list of rewards. Its giver has granted it already (`RewardMgr::Present`).
 class Panel_Reward final : public BaseWindow {
 public:
     static constexpr UIResPathAttribute kResPath{"UIPrefabs/Panel_Reward/Panel_Reward"};
@@ -35,7 +35,7 @@ private:
 
 class RewardHelper : public WindowOpener<Panel_Reward> {
 public:
-    /// A list that comes while the popup is open is granted at once, and waits its turn to be shown.
+    /// Shows a list that has been granted. One that comes while the popup is open waits its turn.
     static void ShowEquipUp(std::vector<ItemStruct> itemStructs, Callback<> onClose);
     /// Opens the popup, if it is closed, for the list that has waited longest.
     static void ShowNext();
@@ -44,7 +44,6 @@ private:
     struct Request {
         std::vector<ItemStruct> itemStructs;
         Callback<> onClose;
-        bool isGranted = false;
     };
 
     static inline EngineLocal<std::deque<Request>> waiting;

@@ -2,6 +2,7 @@
 
 #include "engine/tweens/tween.h"
 #include "framework/core/pools/pool_helper.h"
+#include "framework/sound/menu_cue.h"
 #include "framework/widgets/rewarded_video.h"
 #include "progression/managers/reward_mgr.h"
 #include "progression/menus/common_item_ui.h"
@@ -33,6 +34,7 @@ void Panel_SummonReward::Describe(Fields& fields)
 void Panel_SummonReward::OnShow(const UIWindowContextData& data)
 {
     ReturnCells();
+    MenuCue::Play(MenuCue::Summon);
     for (int id : data.Data<std::vector<int>>()) {
         CommonItemUI* cell = CommonItemUI::Pop(Grid.Get());
         cell->SetData(RewardMgr::Instance().GetItemStruct(static_cast<int>(cfg::ItemType::Equip), id, 1));

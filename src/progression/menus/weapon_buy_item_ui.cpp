@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/sound/menu_cue.h"
 #include "framework/widgets/kq_tool.h"
 #include "framework/widgets/ui_helper.h"
 
@@ -42,6 +43,8 @@ void WeaponBuyItemUI::Refresh()
 /// The gray state lags a frame behind the gold, and two fingers can lift on two cells in one frame.
 void WeaponBuyItemUI::Buy()
 {
-    if (boxClassData->levelClassData->IsUseGold(weaponData->Price))
-        boxClassData->BuyBoxWeapon(*weaponData);
+    if (!boxClassData->levelClassData->IsUseGold(weaponData->Price))
+        return;
+    boxClassData->BuyBoxWeapon(*weaponData);
+    MenuCue::Play(MenuCue::Buy);
 }

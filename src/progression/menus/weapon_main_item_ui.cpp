@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/sound/menu_cue.h"
 #include "framework/widgets/kq_gray.h"
 #include "framework/widgets/ui_helper.h"
 #include "progression/managers/weapon_mgr.h"
@@ -105,6 +106,8 @@ void WeaponMainItemUI::ShowTopLevel()
 
 void WeaponMainItemUI::Upgrade()
 {
-    if (weaponMainClass)
-        WeaponMgr::Instance().UpWeapon(weaponMainClass->GetId());
+    if (!weaponMainClass)
+        return;
+    WeaponMgr::Instance().UpWeapon(weaponMainClass->GetId());
+    MenuCue::Play(MenuCue::Upgrade);
 }

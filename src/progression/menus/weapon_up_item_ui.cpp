@@ -3,6 +3,7 @@
 #include "data/models/level_class_data.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "framework/sound/menu_cue.h"
 #include "framework/widgets/kq_tool.h"
 #include "progression/menus/panel_weapon_skill_select.h"
 
@@ -84,8 +85,10 @@ void WeaponUpItemUI::ShowStageUp()
 
 void WeaponUpItemUI::WeaponLvBtn()
 {
-    if (!weaponClassData->IsMaxWeapon())
-        weaponClassData->UpWeapon();
+    if (weaponClassData->IsMaxWeapon())
+        return;
+    weaponClassData->UpWeapon();
+    MenuCue::Play(MenuCue::Upgrade);
 }
 
 void WeaponUpItemUI::WeaponStageBtn()
@@ -95,8 +98,10 @@ void WeaponUpItemUI::WeaponStageBtn()
         return;
     const bool hasItsBuff = weaponClassData->IsChooseSkill();
     weaponClassData->UpMaxWeapon();
+    MenuCue::Play(MenuCue::Upgrade);
     if (hasItsBuff)
         return;
+    // The placeholder marks the choice as open: the preparation screen offers it until it is made.
     weaponClassData->levelClassData->SetWeaponBuff(*weaponClassData, WeaponBuffSaveData::kNotChosen);
     WeaponSkillSelectHelper::Show(weaponClassData);
 }
