@@ -1,16 +1,34 @@
 #include "host/database.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/statvfs.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 /// Enough for another program's glance at the file, too short to spoil a frame.
 constexpr int kBusyMilliseconds = 10;
+
+/// A disk that is nearly full fails in many ways that SQLite reports as a mere I/O error.
+bool IsOutOfRoom(const std::string& file)
+{
+    constexpr uint64_t kRoomNeeded = 1 << 20;
+    struct statvfs disk {};
+    const fs::path folder = fs::path(file).parent_path();
+    if (statvfs(folder.empty() ? "." : folder.c_str(), &disk) == 0 &&
+        uint64_t{disk.f_bavail} * disk.f_frsize < kRoomNeeded)
+        return true;
+    // A limit on the size of files, which is the same to the player.
+    rlimit limit{};
+    return getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+}
+
 } // namespace
 
-Database::Database(const std::string& file) : connection(nullptr, sqlite3_close)
+Database::Database(const std::string& file) : file(file), connection(nullptr, sqlite3_close)
 {
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(file.c_str(), &opened);
@@ -18,6 +36,9 @@ Database::Database(const std::string& file) : connection(nullptr, sqlite3_close)
     if (result != SQLITE_OK)
         Throw();
     sqlite3_busy_timeout(opened, kBusyMilliseconds);
+    // Before the first read: only then does SQLite keep the write-ahead log's index on the heap, and not in
+    // shared memory, where a full disk ends the program with SIGBUS. One game opens a folder at a time.
+    Run("PRAGMA locking_mode=EXCLUSIVE");
 
     LeaveUntouched();
     if (const Row verdict = Run("PRAGMA integrity_check(1)").at(0); verdict[0] != "ok")
@@ -51,11 +72,14 @@ void Database::Write(const Records& records)
         sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+    // A log left by a kill would be replayed over whatever file lies beside it, such as a backup put back by
+    // hand; so the file alone holds the save whenever possible. What this fails to fold in stays in the log.
+    sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
-void Database::CopyTo(const std::string& file)
+void Database::CopyTo(const std::string& target)
 {
-    const std::string draft = file + ".new";
+    const std::string draft = target + ".new";
     std::error_code error;
     for (const std::string& leftover : {draft, draft + "-journal", draft + "-wal"})
         fs::remove(leftover, error);
@@ -63,7 +87,7 @@ void Database::CopyTo(const std::string& file)
     Database(draft).Write(ReadAll());
     if (fs::exists(draft + "-wal", error))
         throw DatabaseError("the copy is incomplete", false);
-    fs::rename(draft, file, error);
+    fs::rename(draft, target, error);
     if (error)
         throw DatabaseError(error.message(), false);
 }
@@ -99,6 +123,8 @@ void Database::Throw() const
 {
     // Our statements are sound, so a plain error means that the table is not what it was.
     const int code = sqlite3_errcode(connection.get());
+    if (code == SQLITE_FULL || (code == SQLITE_IOERR && IsOutOfRoom(file)))
+        throw DatabaseError("the disk is full", false);
     throw DatabaseError(sqlite3_errmsg(connection.get()),
                         code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR);
 }

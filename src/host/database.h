@@ -27,8 +27,8 @@ public:
     Records ReadAll();
     /// On the disk when it returns: all of them, or none.
     void Write(const Records& records);
-    /// Replaces `file` in one step.
-    void CopyTo(const std::string& file);
+    /// Replaces `target` in one step.
+    void CopyTo(const std::string& target);
     /// Closing will not fold the write-ahead log into the file.
     void LeaveUntouched(bool untouched = true);
 
@@ -38,5 +38,6 @@ private:
     std::vector<Row> Run(const char* sql, std::initializer_list<std::string_view> parameters = {});
     [[noreturn]] void Throw() const;
 
+    std::string file;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
 };

@@ -2,9 +2,12 @@
 
 #include "engine/core/log.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <filesystem>
 #include <fmt/core.h>
+#include <fstream>
+#include <iterator>
 #include <unistd.h>
 #include <utility>
 
@@ -18,6 +21,24 @@ void RequireWritable(const std::string& path)
 {
     if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
         throw std::runtime_error(fmt::format("Progress cannot be saved, because {} is read-only.", path));
+}
+
+/// A folder or a pipe in the place of the save would fail in ways that tell the player nothing, or hang.
+void RequireOrdinaryFile(const std::string& path)
+{
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (!fs::exists(status) || fs::is_regular_file(status))
+        return;
+    throw std::runtime_error(fmt::format(
+        "Progress cannot be saved, because {} is not a file but {}. Move it away and start again.", path,
+        fs::is_directory(status) ? "a folder" : "a special file"));
+}
+
+bool SameBytes(const std::string& one, const std::string& other)
+{
+    std::ifstream a(one, std::ios::binary), b(other, std::ios::binary);
+    return std::equal(std::istreambuf_iterator<char>(a), {}, std::istreambuf_iterator<char>(b), {});
 }
 
 void CopyWhole(const std::string& from, const std::string& to)
@@ -40,6 +61,7 @@ SqliteSaveStore::SqliteSaveStore(const std::string& folder, TellPlayer tellPlaye
 {
     RequireWritable(folder);
     RequireWritable(file);
+    RequireOrdinaryFile(file);
     // SQLite would take a file that was cut down to a byte or less for a new one.
     if (fs::exists(lastGoodFile) && fs::exists(file) && fs::file_size(file) <= 1)
         SetAsideAsUnreadable("the file is empty");
@@ -60,8 +82,11 @@ void SqliteSaveStore::Open()
     } catch (const DatabaseError& error) {
         if (!error.isDamage)
             throw std::runtime_error(fmt::format("The save {} cannot be opened: {}.", file, error.what()));
-        SetAsideAsUnreadable(error.what());
+        return SetAsideAsUnreadable(error.what());
     }
+    // A game writes its records in its first frame, so an empty save beside a copy has lost them.
+    if (committed.empty() && HasLastGood())
+        SetAsideAsUnreadable("it holds no progress");
 }
 
 std::optional<std::string> SqliteSaveStore::Read(const std::string& key)
@@ -99,12 +124,19 @@ void SqliteSaveStore::Commit()
 
 void SqliteSaveStore::KeepAsLastGood()
 {
+    // Not what failed to reach the disk, nor nothing.
+    if (!database || !pending.empty() || committed.empty())
+        return;
     try {
-        if (database)
-            database->CopyTo(lastGoodFile);
+        database->CopyTo(lastGoodFile);
     } catch (const DatabaseError& error) {
         Log::Error(fmt::format("{}: {}", lastGoodFile, error.what()));
     }
+}
+
+bool SqliteSaveStore::HasLastGood() const
+{
+    return !hasTriedLastGood && fs::exists(lastGoodFile);
 }
 
 void SqliteSaveStore::SetAsideAsUnreadable(const std::string& reason)
@@ -117,7 +149,8 @@ void SqliteSaveStore::SetAsideAsUnreadable(const std::string& reason)
 
     // Copies first and a rename last: a full disk or a kill on the way leaves the save as it was.
     const std::string aside = CopyAside();
-    const bool restores = !std::exchange(hasTriedLastGood, true) && fs::exists(lastGoodFile);
+    const bool restores = HasLastGood();
+    hasTriedLastGood = true;
     const std::string draft = file + ".new";
     if (restores)
         CopyWhole(lastGoodFile, draft);
@@ -138,6 +171,11 @@ std::string SqliteSaveStore::CopyAside() const
 {
     for (int number = 1;; ++number) {
         const std::string aside = fs::path(folder) / fmt::format("save.unreadable-{}.db", number);
+        // The same damage found again, as when the copy is broken too and a launch fails before it is
+        // replaced.
+        if (fs::exists(aside) && !fs::exists(file + "-wal") && fs::file_size(aside) == fs::file_size(file) &&
+            SameBytes(aside, file))
+            return aside;
         if (fs::exists(aside))
             continue;
         CopyWhole(file, aside);

@@ -26,6 +26,8 @@ public:
     void Rollback() override { pending.clear(); }
     std::string Location() const override { return file; }
     void SetAsideAsUnreadable(const std::string& reason) override;
+    bool HasLastGood() const override;
+    void Tell(const std::string& message) override { tellPlayer(message); }
 
     const Database::Records& Committed() const { return committed; }
     /// Call it once the game has read every record without complaint.

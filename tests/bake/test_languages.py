@@ -1,33 +1,37 @@
 import hashlib
 import re
+import struct
 import subprocess
 import sys
 import tempfile
 import unittest
 from pathlib import Path
 
-BAKE = Path(__file__).resolve().parents[2] / "tools/bake/bake.py"
-LANGUAGES = [folder.name for folder in (BAKE.parents[2] / "content/languages").iterdir()]
-READER = BAKE.parents[2] / "src/data/localization/language_table.h"
+ROOT = Path(__file__).resolve().parents[2]
+BAKE = ROOT / "tools/bake/bake.py"
+sys.path.insert(0, str(BAKE.parent))
+from languages import LANGUAGES  # noqa: E402  the game's own list, in column order
+
+READER = ROOT / "src/data/localization/language_table.h"
 BUILD_ID = re.search(r'GetBuildID\(\) \{ return "(\w+)"', READER.read_text())[1].encode()
 
-# The columns in the order that the game reads them, each with its source and the byte count and text of its two
-# rows. Every text differs, so a column out of place shows, and the wide ones count bytes, not letters.
-COLUMNS = [
-    ("english", "# note\ngo = Go\nhi = a = b\\n\\s\n", [(2, "Go"), (7, "a = b\n ")]),
-    ("chs", "go = 走\nhi = 你好", [(3, "走"), (6, "你好")]),
-    ("cht", "go = 走吧\nhi = 您好", [(6, "走吧"), (6, "您好")]),
-    ("japanese", "go = 行く\nhi = やあ", [(6, "行く"), (6, "やあ")]),
-    ("korean", "go = 가\nhi = 안녕", [(3, "가"), (6, "안녕")]),
-    ("portuguese", "go = Vai\nhi = Oi", [(3, "Vai"), (2, "Oi")]),
-    ("russian", "go = Иди\nhi = Привет", [(6, "Иди"), (12, "Привет")]),
-    ("spanish", "go = Ve\nhi = Hola", [(2, "Ve"), (4, "Hola")]),
-    ("thai", "go = ไป\nhi = สวัสดี", [(6, "ไป"), (18, "สวัสดี")]),
-    ("vietnamese", "go = Đi\nhi = Chào", [(3, "Đi"), (5, "Chào")]),
-    ("indonesia", "go = Pergi\nhi = Halo", [(5, "Pergi"), (4, "Halo")]),
-    ("french", "go = Va\nhi = Salut", [(2, "Va"), (5, "Salut")]),
-    ("german", "go = Los\nhi = Hallo", [(3, "Los"), (5, "Hallo")]),
-]
+# The texts of the two rows in some languages; a language without them says its own name. Every text differs, so a
+# column out of place shows, and the wide ones count bytes, not letters.
+SAMPLES = {
+    "chs": ("走", "你好"), "cht": ("走吧", "您好"), "japanese": ("行く", "やあ"), "korean": ("가", "안녕"),
+    "russian": ("Иди", "Привет"), "thai": ("ไป", "สวัสดี"), "vietnamese": ("Đi", "Chào"),
+}
+
+
+def column(language):
+    """Its source and the texts of its two rows, which English writes with escapes."""
+    if language == LANGUAGES[0]:
+        return "# note\ngo = Go\nhi = a = b\\n\\s\n", ["Go", "a = b\n "]
+    go, hi = SAMPLES.get(language, (language, language.upper() + "!"))
+    return f"go = {go}\nhi = {hi}", [go, hi]
+
+
+COLUMNS = [(language, *column(language)) for language in LANGUAGES]
 
 
 class LanguagesTest(unittest.TestCase):
@@ -44,12 +48,12 @@ class LanguagesTest(unittest.TestCase):
     def test_packs_the_whole_table(self):
         self.assertEqual(self.bake(**{language: source for language, source, _ in COLUMNS}), "")
         rows = []
-        for row, (key, length) in enumerate([(b"go", b"\xa4"), (b"hi", b"\xc8")]):
+        for row, key in enumerate([b"go", b"hi"]):
             fields = b"\0\0\6\0" b"\2\0\0\0" + key
-            for column, (_, _, cells) in enumerate(COLUMNS, 1):
-                count, text = cells[row]
-                fields += bytes([column, 0, 6, 0, count, 0, 0, 0]) + text.encode()
-            rows.append(b"\0\0\x0a\0" + length + b"\0\0\0" + fields)
+            for place, (_, _, cells) in enumerate(COLUMNS, 1):
+                text = cells[row].encode()
+                fields += bytes([place, 0, 6, 0]) + struct.pack("<i", len(text)) + text
+            rows.append(b"\0\0\x0a\0" + struct.pack("<i", len(fields)) + fields)
         body = b"".join(rows)
         header = b"\2\0\0\0TT" b"\4\0\0\0" b"\x20\0\0\0" + BUILD_ID + b"\x20\0\0\0"
         self.assertEqual(self.table.read_bytes(), header + hashlib.md5(body).hexdigest().encode() + body)

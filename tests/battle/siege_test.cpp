@@ -5,12 +5,32 @@
 #include "battle/weapons/projectiles/bullets.h"
 #include "battle/weapons/weapon_base.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/resources/resources.h"
 
 #include <set>
 
 namespace {
 
-enum { kImp = 1, kSkitter, kBruiser, kShellback, kStiltling, kSpitter, kPuffcap, kFlitter, kBloatfly };
+enum { kImp = 1, kSpitter = 6, kFlitter = 8 };
+
+/// Every row of the monster table that no level calls its boss.
+std::vector<int> WaveMonsters()
+{
+    std::set<int> bosses;
+    for (const cfg::LevelData& level : DesignTables().LB_LevelConfig.DataList())
+        bosses.insert(level.BossId);
+    std::vector<int> ids;
+    for (const cfg::MonsterData& row : DesignTables().LB_MonsterConfig.DataList())
+        if (!bosses.contains(row.Id))
+            ids.push_back(row.Id);
+    return ids;
+}
+
+bool Shoots(int monsterId)
+{
+    const std::string& name = DesignTables().LB_MonsterConfig.GetById(monsterId)->Name;
+    return Resources::Template("Prefabs/Enemy/" + name)->Get<Monster_Shooter>();
+}
 
 /// The shipped monsters against the shipped wagon, which neither fights back nor falls apart.
 struct SiegeTest : BattleRun {
@@ -68,7 +88,9 @@ struct SiegeTest : BattleRun {
 
 TEST_F(SiegeTest, EveryKindCanHurtARiderWithoutBoxes)
 {
-    for (int id = kImp; id <= kBloatfly; ++id) {
+    const std::vector<int> kinds = WaveMonsters();
+    ASSERT_GT(kinds.size(), 1u);
+    for (const int id : kinds) {
         Begin(0);
         SendEach(2, id, 9);
         StepSeconds(6);
@@ -95,12 +117,17 @@ TEST_F(SiegeTest, WalkersPileUpToTheRiderOfAFullStackWithoutBeingLaunched)
 
 TEST_F(SiegeTest, ShootersAndFliersSpreadTheirShotsOverTheStack)
 {
-    for (const int id : {kSpitter, kPuffcap, kFlitter, kBloatfly}) {
+    int shooters = 0;
+    for (const int id : WaveMonsters()) {
+        if (!Shoots(id))
+            continue;
+        ++shooters;
         Begin(6);
         SendEach(3, id, 4);
         StepSeconds(25);
         EXPECT_GE(PartsHurt(), 4) << "monster " << id;
     }
+    EXPECT_GT(shooters, 0);
 }
 
 TEST_F(SiegeTest, AStunnedShooterShootsAgainOnceTheStunEnds)

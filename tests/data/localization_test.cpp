@@ -60,7 +60,7 @@ struct LocalizationTest : Test, TestEngine {
 TEST_F(LocalizationTest, EachDeviceLanguageReadsItsOwnColumn)
 {
     std::string fields = Cell(0x60000, "column");
-    for (int column = 1; column <= 13; ++column)
+    for (int column = 1; column <= kLanguageCount; ++column)
         fields += Cell(0x60000 + column, std::to_string(column));
     Load(File(Row(fields)));
 
@@ -78,7 +78,8 @@ TEST_F(LocalizationTest, EachDeviceLanguageReadsItsOwnColumn)
 TEST_F(LocalizationTest, SkipsUnknownTagsAndKeepsTheFirstRowOfAKey)
 {
     Load(File(kHello + Int(7) + Row(Cell(0x60000, "hello") + Cell(0x60001, "again")) +
-              Row(Int(0x6000E) + Cell(0x60000, "bye") + Cell(0x60001, "Bye") + "xx") + "xxx"));
+              Row(Int(0x60001 + kLanguageCount) + Cell(0x60000, "bye") + Cell(0x60001, "Bye") + "xx") +
+              "xxx"));
     EXPECT_EQ(LocalizationMgr::Format("hello", 3), "Hello 3");
     EXPECT_EQ(LocalizationMgr::GetString("bye"), "Bye");
     LocalizationMgr::DynamicAddKeyToAllLauguage("hello", "hello you", "you");

@@ -1,9 +1,12 @@
 #include "data/save/player_mgr.h"
+#include "data/save/record_store.h"
 #include "data/tables/config_controller.h"
 #include "support/saved_game.h"
 
 #include <climits>
 
+using testing::AllOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -51,6 +54,59 @@ TEST_F(Save, VideoCountersResetAtTheFirstStartOfADay)
     EXPECT_EQ(PlayerMgr::Instance().GetLoginTime(), DateTime::From(2026, 1, 1, 12));
 }
 
+TEST_F(Save, TheDailyCountersMoveForwardOnlyAndRollOverInARunningGame)
+{
+    const DateTime day = DateTime::From(2026, 1, 1, 12);
+    const auto watchedThenBoot = [&](int videos, DateTime later) {
+        device.now = day;
+        saves.records.clear();
+        Boot();
+        for (int i = 0; i < videos; ++i)
+            PlayerMgr::Instance().SetGemDraws();
+        device.now = later;
+        Boot();
+        return PlayerMgr::Instance().GetGemDraws();
+    };
+    EXPECT_EQ(watchedThenBoot(5, day.AddSeconds(-DateTime::kSecondsPerDay)), 5) << "the clock set back";
+    EXPECT_EQ(watchedThenBoot(5, day.AddSeconds(-12 * 3600)), 5) << "and forward again the same day";
+    EXPECT_EQ(watchedThenBoot(5, DateTime::From(2026, 1, 2)), 0);
+
+    device.now = DateTime::From(2026, 1, 5, 23, 59, 59);
+    PlayerMgr::Instance().SetEquipDraws();
+    PlayerMgr::Instance().SetEquipDraws();
+    EXPECT_EQ(PlayerMgr::Instance().GetEquipDraws(), 2);
+    device.now = device.now.AddSeconds(1);
+    EXPECT_EQ(PlayerMgr::Instance().GetEquipDraws(), 0);
+    PlayerMgr::Instance().SetEquipDraws();
+    EXPECT_EQ(Record("playerData")["equipDraws"], R"({"count": 1, "dateTime": "2026-01-06T00:00:00"})"_json);
+}
+
+TEST_F(Save, AGoldVideoClaimedAheadOfTheClockIsReadyWithinOneCooldown)
+{
+    Boot();
+    const int cooldown = DesignTables().Read(cfg::discrete::kGoldVideoCooldown);
+    Level().ReceiveGoldAD();
+    device.now = device.now.AddSeconds(-151 * DateTime::kSecondsPerDay);
+    EXPECT_FALSE(Level().IsGoldADTime());
+    device.now = device.now.AddSeconds(cooldown - 1);
+    EXPECT_FALSE(Level().IsGoldADTime());
+    device.now = device.now.AddSeconds(1);
+    EXPECT_TRUE(Level().IsGoldADTime());
+}
+
+TEST_F(Save, EveryDateTheGameWritesReadsBack)
+{
+    saves.records["levelDataBoss"] = R"({"goldADTime": "1969-07-20T20:17:40"})";
+    device.now = DateTime::From(9999, 12, 31, 23, 59, 50).AddSeconds(21);
+    Boot();
+    Level().ReceiveGoldAD();
+    Boot();
+    EXPECT_EQ(saves.setAsideReason, "");
+    EXPECT_EQ(Record("levelDataCommon")["goldADTime"], "9999-12-31T23:59:59");
+    EXPECT_EQ(Record("levelDataBoss")["goldADTime"], "1969-07-20T20:17:40");
+    EXPECT_EQ(Record("playerData")["loginTime"], "9999-12-31T23:59:59");
+}
+
 TEST_F(Save, KeptBossDamageAddsUpAndSaturates)
 {
     Boot();
@@ -93,34 +149,101 @@ TEST_F(Save, DeepNestingDoesNotOverflowTheStack)
     EXPECT_THAT(saves.setAsideReason, HasSubstr("levelDataBoss"));
 }
 
-TEST_F(Save, ARowThatTheTablesLackStopsTheStartWithRecordAndId)
+/// Without a copy to fall back on, that is. Each value is the one that the start would otherwise trip over.
+TEST_F(Save, AValueThatTheGameCannotUseGivesWayToTheNearestUsableOneAndThePlayerIsTold)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"levelDataCommon", R"({"boxSaveDatas": [{"lv": 777}]})"},
-        {"levelDataCommon", R"({"boxSaveDatas": [{"weaponSaveData": {"id": 777}}]})"},
-        {"levelDataCommon", R"({"boxSaveDatas": [{"weaponSaveData": {"id": 1, "lv": 778}}]})"},
-        {"levelDataCommon", R"({"boxSaveDatas": [{"weaponSaveData": {"id": 1, "stage": -777}}]})"},
-        {"levelDataBoss", R"({"energyLv": 777})"},
-        {"levelDataBoss", R"({"weaponBuffChoose": {"1": [{"id": 777, "stage": 2}]}})"},
-        {"equipData", R"({"playerEquipDic": {"1": {"equipItemSaveData": {"id": 777}}}})"},
-        {"shopData", R"({"shopSummonSaveData": {"lv": 777}})"},
-        {"weaponMainData", R"({"dic": {"1": {"id": 1, "lv": 777}}})"},
-        {"playerData", R"({"levelProcess_Normal": {"rewards": [777]}})"},
+    Pin("lb_discreteconfig", cfg::discrete::kMostBoxes.row, R"({"data1": [10, 9]})");
+    std::string manyBoxes = "[{}";
+    for (int i = 1; i < 20'000; ++i)
+        manyBoxes += ",{}";
+    manyBoxes += "]";
+    struct Case {
+        const char* key;
+        std::string text;
+        const char* told;
     };
-    for (const auto& [key, text] : cases) {
-        saves.records = {{key, text}};
-        EXPECT_THAT([&] { Boot(); },
-                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(key), HasSubstr("777"))))
-            << text;
-        EXPECT_EQ(saves.records[key], text);
+    const Case cases[] = {
+        {"levelDataCommon", R"({"boxSaveDatas": [{"lv": 0}]})", "box 1 level 0, nearest usable 1"},
+        {"levelDataCommon", R"({"boxSaveDatas": [{"weaponSaveData": {"id": 0}}]})", "box 1 weapon id 0"},
+        {"levelDataCommon", R"({"boxSaveDatas": [{"weaponSaveData": {"id": 1, "lv": 778}}]})", "level 778"},
+        {"levelDataCommon", R"({"boxSaveDatas": [{"weaponSaveData": {"id": 1, "stage": -7}}]})", "stage -7"},
+        {"levelDataCommon", R"({"gold": -5, "levelId": 0})", "the gold -5, nearest usable 0"},
+        {"levelDataCommon", R"({"boxSaveDatas": )" + manyBoxes + "}",
+         "20000 boxes, of which the car holds the first 9"},
+        {"levelDataBoss", R"({"energyLv": -1})", "the energy level -1"},
+        {"levelDataBoss", R"({"weaponBuffChoose": {"1": [{"id": 777, "stage": 2}]}})",
+         "buff 777 of weapon 1"},
+        {"equipData", R"({"playerEquipDic": {"1": {"equipItemSaveData": {"id": 9999}}}})",
+         "piece in slot 1 9999"},
+        {"equipData", R"({"playerEquipDic": {"9": {}}, "equipList": [{"id": 9999}]})", "slot 9"},
+        {"shopData", R"({"shopSummonSaveData": {"lv": 0}})", "the summon level 0, nearest usable 1"},
+        {"weaponMainData", R"({"dic": {"1": {"id": 1, "lv": 777}}})", "main weapon 1 777"},
+        {"playerData", R"({"levelProcess_Normal": {"rewards": [9999]}})", "a wave reward 9999"},
+        {"tokenData", R"({"dic": {"1": {"id": 1, "num": -1}}})", "currency 1 -1, nearest usable 0"},
+    };
+    for (const Case& damaged : cases) {
+        SCOPED_TRACE(damaged.text.substr(0, 80));
+        saves.records = {{damaged.key, damaged.text}};
+        saves.told.clear();
+        EXPECT_NO_THROW(Boot());
+        EXPECT_THAT(saves.told, ElementsAre(AllOf(HasSubstr(damaged.key), HasSubstr(damaged.told))));
+        EXPECT_EQ(saves.setAsideReason, "");
+
+        const auto repaired = saves.records;
+        Boot();
+        EXPECT_EQ(saves.records, repaired);
+        EXPECT_EQ(saves.told.size(), 1u);
     }
-    EXPECT_EQ(saves.setAsideReason, "");
 }
 
 TEST_F(Save, AMalformedTableStopsTheStartWithItsPlace)
 {
     Pin("lb_boxconfig", 2, R"({"hp": "many"})");
     EXPECT_THAT([&] { Boot(); }, ThrowsMessage<ContentError>(HasSubstr(R"(lb_boxconfig, row 2, key "hp")")));
+}
+
+TEST_F(Save, ASaveWrittenByAnEarlierVersionReadsAndWritesBackTheSame)
+{
+    const auto same = [&]<class Record>(const std::string& key, const std::string& text) {
+        saves.records[key] = text;
+        EXPECT_EQ(ToJsonText(ReadRecord<Record>(key)), text);
+    };
+    same.operator()<LevelSaveData>(
+        "levelDataCommon",
+        R"({"gold":1234,"boxSaveDatas":[{"lv":3,"weaponSaveData":{"id":2,"lv":4,"stage":2}},)"
+        R"({"lv":1,"weaponSaveData":null}],"levelId":7,"levelEnum":0,"energyLv":5,"goldAD":90,)"
+        R"("goldADTime":"2026-03-09T08:07:06","weaponBuffChoose":{"2":[{"id":11,"stage":2},{"id":-1,"stage":3}]}})");
+    same.operator()<PlayerSaveData>(
+        "playerData",
+        R"({"loginTime":"2025-12-31T23:59:59","equipDraws":{"count":2,"dateTime":"2026-01-02T03:04:05"},)"
+        R"("gemDraws":{"count":4,"dateTime":"2026-01-02T00:00:00"},)"
+        R"("levelProcess_Normal":{"process":6,"rewards":[3,1,3]},"levelProcess_Boss":{"damage":77}})");
+    same.operator()<ShopSaveData>("shopData", R"({"shopSummonSaveData":{"lv":3,"count":17}})");
+    same.operator()<TokenSaveData>("tokenData", R"({"dic":{"1":{"id":1,"num":500},"10":{"id":10,"num":2}}})");
+    same.operator()<ItemSaveData>("itemData", R"({"dic":{"3":{"id":3,"num":8}}})");
+    same.operator()<WeaponMainSaveData>("weaponMainData", R"({"dic":{"2":{"id":2,"lv":9}}})");
+    same.operator()<EquipSaveData>(
+        "equipData", R"({"playerEquipDic":{"1":{"lv":4,"equipItemSaveData":{"userId":"a-b","id":101}}},)"
+                     R"("equipList":[{"userId":"c-d","id":102},{"userId":"e-f","id":103}]})");
+}
+
+struct NewRecord {
+    SAVED_RECORD(NewRecord);
+    static constexpr int kNotSaved = 0;
+    SAVED(first, int) = 1;
+    int notSaved = 0;
+    SAVED(second, std::map<int, std::string>);
+    SAVED(third, DateTime);
+};
+
+TEST(SavedFields, EveryDeclaredMemberIsVisitedInOrder)
+{
+    NewRecord record;
+    std::vector<std::string> names;
+    save::ForEachField(record, [&](const char* name, auto&) { names.push_back(name); });
+    EXPECT_THAT(names, testing::ElementsAre("first", "second", "third"));
+    save::ForEachField(record, [](const char*, auto& field) { field = {}; });
+    EXPECT_EQ(record.first, 0);
 }
 
 TEST_F(Save, TheCurveAssetLoads)

@@ -25,6 +25,7 @@ struct TextTest : testing::Test, TestCanvas {
             joined += line.first > 0 ? U"|" : U"";
             for (size_t i = line.first; i < line.end; ++i)
                 joined += paragraph.Items()[i].character;
+            joined += line.hyphen ? U"-" : U"";
         }
         return EncodeUtf8(joined);
     }
@@ -35,7 +36,11 @@ TEST_F(TextTest, LinesBreakAsEachScriptAsks)
     const std::pair<const char*, const char*> cases[] = {
         {"ab cd efg", "ab cd|efg"},
         {"a\n\nb", "a||b"},
-        {"abcdefg", "abcde|fg"},
+        {"abcdefg", "abcd-|efg"},
+        {"бронепластины", "брон-|епла-|стины"},
+        {"ab-cdefgh", "ab-|cdef-|gh"},
+        {"1234567", "12345|67"},
+        {"x1234567", "x1234|567"},
         {"ab cd !", "ab|cd !"},
         {"一二三四五六", "一二三四五|六"},
         {"一二三四五。", "一二三四|五。"},
@@ -115,4 +120,15 @@ TEST_F(TextTest, ABalancedTextLeavesNoShortLastLine)
     };
     EXPECT_THAT(rows(false), ElementsAre(10, 2));
     EXPECT_THAT(rows(true), ElementsAre(6, 6));
+}
+
+TEST_F(TextTest, AWordTooLongAtTheLeastSizeIsDrawnWithItsHyphen)
+{
+    Text& text =
+        *Show(R"({"rect": {"size": [100, 80]}, "components": {"Text": {"outline": false, "wrap": true}}})")
+             ->Get<Text>();
+    text.SetText("abcdefghij");
+    EXPECT_EQ(text.FittedFontSize(), 28);
+    EXPECT_EQ(Draw().Quads().size(), 11);
+    EXPECT_FALSE(text.Overflows());
 }

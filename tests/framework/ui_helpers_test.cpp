@@ -17,6 +17,7 @@
 #include "framework/widgets/ui_helper.h"
 #include "support/test_engine.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 using testing::IsEmpty;
@@ -92,6 +93,25 @@ TEST_F(UIHelpersTest, EveryPieceOfTheKitLoads)
         Instantiate(Resources::Template(path), canvas);
     Step();
     EXPECT_THAT(Log::Errors(), IsEmpty());
+}
+
+TEST_F(UIHelpersTest, WritesTheDecimalMarkOfThePlayersLanguage)
+{
+    const std::pair<LanguageName, const char*> marks[] = {
+        {LanguageName::c_english, "."},   {LanguageName::c_chs, "."},        {LanguageName::c_japanese, "."},
+        {LanguageName::c_thai, "."},      {LanguageName::c_german, ","},     {LanguageName::c_french, ","},
+        {LanguageName::c_spanish, ","},   {LanguageName::c_portuguese, ","}, {LanguageName::c_russian, ","},
+        {LanguageName::c_indonesia, ","}, {LanguageName::c_vietnamese, ","},
+    };
+    for (const auto& [language, mark] : marks) {
+        LocalizationMgr::ChangeLanguage(language);
+        EXPECT_EQ(KqTool::NumToStringK(1250), fmt::format("1{}3K", mark));
+        EXPECT_EQ(KqTool::NumToStringK(2'345'678), fmt::format("2{}3M", mark));
+        EXPECT_EQ(KqTool::NumToStringK(0.4f), fmt::format("0{}4", mark));
+        EXPECT_EQ(KqTool::NumToStringProportion(1550), fmt::format("15{}5%", mark));
+        EXPECT_EQ(KqTool::NumToStringK(999), "999");
+    }
+    LocalizationMgr::ChangeLanguage(LanguageName::c_english);
 }
 
 TEST_F(UIHelpersTest, TellsATimeByItsTwoLargestUnitsInThePlayersLanguage)

@@ -8,8 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -32,6 +35,16 @@ struct SaveStoreTest : testing::Test {
         saves.KeepAsLastGood();
         saves.Write("gold", "20");
         saves.Commit();
+    }
+
+    /// What a relaunch would find, read from a copy while the game holds the save.
+    Database::Records OnDisk() const
+    {
+        const TempFolder copy;
+        for (const char* suffix : {"", "-wal"})
+            if (fs::exists(folder.Path() + "/save.db" + suffix))
+                fs::copy_file(folder.Path() + "/save.db" + suffix, copy.Path() + "/save.db" + suffix);
+        return Database(copy.Path() + "/save.db").ReadAll();
     }
 
     std::string Bytes(const std::string& file) const
@@ -77,6 +90,93 @@ TEST_F(SaveStoreTest, ADamagedSaveIsSetAsideAndTheCopyTakesItsPlace)
         EXPECT_THAT(told, ElementsAre(HasSubstr(aside)));
         EXPECT_TRUE(Bytes(aside) == damaged);
     }
+}
+
+TEST_F(SaveStoreTest, ASaveWithoutRecordsIsSetAsideAndTheCopyIsKept)
+{
+    PlayOnce();
+    const auto emptied = [this](const char* sql) {
+        fs::remove(folder.Path() + "/save.db");
+        Database(folder.Path() + "/save.db");
+        // Another program's hand: the game's own connection could not do this.
+        sqlite3* connection = nullptr;
+        sqlite3_open((folder.Path() + "/save.db").c_str(), &connection);
+        sqlite3_exec(connection, sql, nullptr, nullptr, nullptr);
+        sqlite3_close(connection);
+    };
+    for (const char* sql : {"DROP TABLE records", "DELETE FROM records", "CREATE TABLE other(x)"}) {
+        SCOPED_TRACE(sql);
+        told.clear();
+        emptied(sql);
+        {
+            auto saves = Open();
+            EXPECT_EQ(saves.Read("gold"), "10");
+            EXPECT_THAT(told, ElementsAre(HasSubstr("the copy from the last good start takes its place")));
+            saves.KeepAsLastGood();
+        }
+        EXPECT_EQ(Database(folder.Path() + "/save.last-good.db").ReadAll()["gold"], "10");
+    }
+}
+
+TEST_F(SaveStoreTest, TheCopyIsReplacedOnlyByASaveThatReachedTheDisk)
+{
+    PlayOnce();
+    fs::remove(folder.Path() + "/save.db");
+    {
+        auto saves = Open();
+        saves.KeepAsLastGood();
+        saves.Write("gold", "30");
+        {
+            const FullDisk disk(0);
+            saves.Commit();
+            saves.KeepAsLastGood();
+        }
+    }
+    EXPECT_EQ(Database(folder.Path() + "/save.last-good.db").ReadAll()["gold"], "10");
+}
+
+TEST_F(SaveStoreTest, TheSameDamageFoundAgainIsNotSetAsideAgain)
+{
+    const std::string garbage(3000, 'x');
+    for (int launch = 0; launch < 3; ++launch) {
+        // A launch that fails before the broken copy is replaced leaves both as they were.
+        folder.Write("save.db", garbage);
+        folder.Write("save.last-good.db", garbage);
+        Open();
+    }
+    EXPECT_TRUE(fs::exists(folder.Path() + "/save.unreadable-1.db"));
+    EXPECT_FALSE(fs::exists(folder.Path() + "/save.unreadable-2.db"));
+}
+
+TEST_F(SaveStoreTest, WhatIsInThePlaceOfTheSaveIsNamedPlainly)
+{
+    fs::create_directory(folder.Path() + "/save.db");
+    EXPECT_THAT([&] { Open(); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("save.db is not a file but a folder")));
+    fs::remove(folder.Path() + "/save.db");
+    ASSERT_EQ(mkfifo((folder.Path() + "/save.db").c_str(), 0600), 0);
+    EXPECT_THAT([&] { Open(); }, ThrowsMessage<std::runtime_error>(HasSubstr("save.db is not a file")));
+}
+
+TEST_F(SaveStoreTest, TheSaveNeedsNoSharedMemoryAndItsFileStandsAlone)
+{
+    PlayOnce();
+    const std::string backup = Bytes("save.db");
+    const auto playAndDie = [this](const std::string& gold) {
+        auto saves = Open();
+        saves.Write("gold", gold);
+        saves.Commit();
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(playAndDie("30"), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_FALSE(fs::exists(folder.Path() + "/save.db-shm"));
+    EXPECT_EQ(Open().Read("gold"), "30");
+
+    // A backup put back by hand beside whatever a killed game left.
+    EXPECT_EXIT(playAndDie("40"), testing::KilledBySignal(SIGKILL), "");
+    folder.Write("save.db", backup);
+    EXPECT_EQ(Open().Read("gold"), "20");
+    EXPECT_THAT(told, IsEmpty());
 }
 
 TEST_F(SaveStoreTest, WhenTheCopyIsUnreadableTooANewGameBegins)
@@ -126,7 +226,6 @@ TEST_F(SaveStoreTest, AFailedWriteKeepsAllOrNothingAndIsShownOnceAndRetried)
         told.clear();
         auto saves = Open();
         const auto before = saves.Committed();
-        const auto onDisk = [&] { return Database(saves.Location()).ReadAll(); };
         const auto playAWhile = [&] {
             for (int frame = 0; frame < 100; ++frame)
                 saves.Commit();
@@ -138,13 +237,13 @@ TEST_F(SaveStoreTest, AFailedWriteKeepsAllOrNothingAndIsShownOnceAndRetried)
             const FullDisk disk(room);
             playAWhile();
         }
-        EXPECT_THAT(told, ElementsAre(HasSubstr("could not be saved")));
-        EXPECT_TRUE(onDisk() == before);
+        EXPECT_THAT(told, ElementsAre(AllOf(HasSubstr("could not be saved"), HasSubstr("the disk is full"))));
+        EXPECT_TRUE(OnDisk() == before);
         EXPECT_EQ(saves.Read("gold"), price);
 
         playAWhile();
-        EXPECT_EQ(onDisk()["gold"], price);
-        EXPECT_TRUE(onDisk()["item" + price] == item);
+        EXPECT_EQ(OnDisk()["gold"], price);
+        EXPECT_TRUE(OnDisk()["item" + price] == item);
     }
 }
 

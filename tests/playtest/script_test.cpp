@@ -61,8 +61,9 @@ TEST_F(ScriptTest, SelectorsMatchActiveObjectsOnceAndInOrder)
 {
     Boot();
     const std::pair<const char*, std::vector<float>> cases[] = {
-        {"b", {1, 2, 4}}, {"Main/a/b", {1, 2}}, {"a/a/*", {2}},       {"a[1]/b", {2}},  {"b[2]", {4}},
-        {"b[3]", {}},     {"off", {}},          {"a/@Renderer", {2}}, {"@Unknown", {}},
+        {"b", {1, 2, 4}}, {"Main/a/b", {1, 2}}, {"a/a/*", {2}},      {"a[1]/b", {2}},
+        {"b[2]", {4}},    {"b[3]", {}},         {"off", {}},         {"a/@Renderer", {2}},
+        {"@Unknown", {}}, {"@Renderer=b", {2}}, {"@Renderer=a", {}}, {"Main/@Renderer=b", {2}},
     };
     for (const auto& [selector, expected] : cases) {
         std::vector<float> places;

@@ -7,6 +7,9 @@
 #include "engine/platform/platform.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/recycling_grid.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "framework/widgets/notice_helper.h"
 #include "playtest/selector.h"
@@ -19,7 +22,9 @@
 #include "progression/menus/panel_weapon_skill_select.h"
 #include "progression/menus/skill_cells.h"
 #include "scenarios/menu_scenario.h"
+#include "support/shipped_tables.h"
 
+#include <algorithm>
 #include <set>
 
 // Tours every window in every language, with the real fonts and a late save. A missing key or glyph is
@@ -47,6 +52,12 @@ protected:
         Put("playerData", R"({"levelProcess_Boss": {"damage": 888888}})");
         Put("tokenData", Seeded::Holdings({{kCrowns, kFortune}, {kGems, kFortune}}));
         Put("equipData", Seeded::MixedBag(32));
+        // The gold video's rest never exceeds its cooldown: one of days lets it take each of its forms.
+        nlohmann::json constants = ShippedTable("lb_discreteconfig");
+        for (nlohmann::json& row : constants)
+            if (row["id"] == cfg::discrete::kGoldVideoCooldown.row)
+                row["data1"][cfg::discrete::kGoldVideoCooldown.index] = 3 * DateTime::kSecondsPerDay;
+        AddResource("Config/output_json/lb_discreteconfig.json", constants.dump());
         Boot();
         for (const cfg::ItemData& item : DesignTables().LB_ItemConfig.DataList())
             RewardMgr::Instance().Add(static_cast<int>(cfg::ItemType::Item), item.Id, 88'888);
@@ -188,12 +199,27 @@ protected:
     {
         UIManager::Instance().ShowWindow<Panel_GM>();
         Step(30);
-        for (const SeenObject& item : Find("@GM_Item")) {
-            Touch(TouchPhase::Began, item.screen);
-            Touch(TouchPhase::Ended, item.screen);
-            Look();
-            Step(10);
+        // The grid shows some of its entries at a time, so it is scrolled through in steps of less than a
+        // cell.
+        const RecyclingGrid& grid =
+            *Selector("Panel_GM/@RecyclingGrid").Matches().at(0)->Get<RecyclingGrid>();
+        ScrollView& scroll = *Selector("Panel_GM/@ScrollView").Matches().at(0)->Get<ScrollView>();
+        std::set<int> chosen;
+        for (int place = grid.ItemCount(); place >= 0; --place) {
+            scroll.SetNormalizedPosition(
+                {0, static_cast<float>(place) / static_cast<float>(grid.ItemCount())});
+            Step(2);
+            for (int index = 0; index < grid.ItemCount(); ++index) {
+                const Node* cell = grid.ShownCell(index);
+                if (!cell || !chosen.insert(index).second)
+                    continue;
+                // A click, which a touch could not give a cell at the edge of the view.
+                cell->Get<Button>()->onClick();
+                Look();
+                Step(10);
+            }
         }
+        EXPECT_EQ(std::ssize(chosen), grid.ItemCount());
         LookAfter("AddSpeed");
         Tap("btn_Hide");
     }
@@ -229,6 +255,26 @@ protected:
         Panel_GameFailHelper::Hide();
         Panel_GameWinHelper::Show(kFortune, nullptr);
         Look();
+        ExpectParagraphsApart("Panel_GameWin/Hint", "Panel_GameWin/NextTxt");
+    }
+
+    /// Two paragraphs read as two when half a line of the upper one's size lies between their lines as set.
+    static void ExpectParagraphsApart(const std::string& upper, const std::string& lower)
+    {
+        struct Set {
+            float top, bottom, fontSize;
+        };
+        const auto set = [](const std::string& path) {
+            const Node& node = *Selector(path).Matches().at(0);
+            const auto& text = *node.Get<::Text>();
+            const Rect area = *SeenObject(node).rect;
+            const float scale = area.Height() / text.GetRect()->Size().y;
+            const float height = std::min(text.PreferredLength(Axis::Vertical) * scale, area.Height());
+            return Set{area.Center().y + height / 2, area.Center().y - height / 2,
+                       text.FittedFontSize() * scale};
+        };
+        const Set above = set(upper), below = set(lower);
+        EXPECT_GE(above.bottom - below.top, above.fontSize / 2) << upper << " and " << lower;
     }
 
     /// The longest stretch of a text between its {0}, {1}...
@@ -289,18 +335,21 @@ TEST_P(LanguageTour, EveryTextIsShownAndFits)
 }
 
 struct MenuWords : MenuScenario {
-    /// The boss's title, the version, the energy's pace and the gold video's rest.
+    /// The energy's pace, the gold video's rest, a box's level, the version, the summon level and the boss's
+    /// title.
     std::vector<std::string> Read(const char* language)
     {
         options.language = language;
-        Put("levelDataCommon", R"({"levelId": 2})");
+        Put("levelDataCommon", R"({"levelId": 2, "boxSaveDatas": [{"lv": 3}]})");
         Boot();
         LevelMgr::Instance().GetLevelClassData(LevelEnum::Common).goldADTime = Platform::Get().device->Now();
         Step(70);
-        std::vector<std::string> words = {Text("UpEnergyInfoTxt"), Text("GoldADTimeTxt")};
+        std::vector<std::string> words = {Text("UpEnergyInfoTxt"), Text("GoldADTimeTxt"), Text("BoxLvTxt")};
         Tap("SetBtn");
         words.push_back(Text("Version_Txt"));
         Tap("btn_Hide");
+        OpenTab("Shop");
+        words.push_back(Text("Summon/Lv_Txt"));
         OpenTab("Boss");
         words.push_back(Text("BossTitle_Txt"));
         Quit();
@@ -319,9 +368,24 @@ TEST_F(MenuWords, NoneIsLeftInEnglish)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, LanguageTour,
-                         testing::Values("en", "zh_CN", "zh_TW", "ja", "ko", "th", "vi", "id", "es", "pt",
-                                         "fr", "ru", "de"),
-                         [](const auto& language) { return language.param; });
+TEST_F(MenuWords, TheEnergysPaceTakesTheDecimalMarkOfTheLanguage)
+{
+    const std::string english = Read("en").at(0);
+    ASSERT_NE(english.find('.'), english.npos);
+    std::string comma = english;
+    std::ranges::replace(comma, '.', ',');
+    EXPECT_EQ(Read("de").at(0), comma);
+    EXPECT_EQ(Read("ja").at(0).find(','), std::string::npos);
+}
+
+#define LANGUAGE_TAG(folder, column, mark, tag, ...) tag,
+constexpr const char* kDeviceTags[] = {FOR_EACH_LANGUAGE(LANGUAGE_TAG)};
+#undef LANGUAGE_TAG
+
+INSTANTIATE_TEST_SUITE_P(, LanguageTour, testing::ValuesIn(kDeviceTags), [](const auto& language) {
+    std::string name = language.param;
+    std::ranges::replace(name, '-', '_');
+    return name;
+});
 
 } // namespace

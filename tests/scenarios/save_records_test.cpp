@@ -1,5 +1,6 @@
 #include "scenarios/scenario.h"
 
+#include <filesystem>
 #include <set>
 
 using nlohmann::json;
@@ -71,15 +72,43 @@ TEST_F(SaveRecordsScenario, OnlyABootOnALaterDayResetsTheVideoCounters)
     EXPECT_EQ(Record("playerData"), player);
 }
 
-TEST_F(SaveRecordsScenario, ASaveThatNamesAMissingRowIsLeftUntouched)
+TEST_F(SaveRecordsScenario, ASaveThatNamesAMissingRowGivesWayToTheLastGoodCopy)
 {
-    options.now = DateTime::From(2026, 3, 10);
-    Put("playerData", kWatchedOnTheNinth);
-    Put("levelDataBoss", R"({"boxSaveDatas": [{"lv": 777}]})");
-    const json before = AllRecords();
-
-    EXPECT_THAT([&] { Boot(); },
-                ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("levelDataBoss"), HasSubstr("777"))));
+    Boot();
+    const json good = AllRecords();
     Quit();
-    EXPECT_EQ(AllRecords(), before);
+
+    Put("levelDataBoss", R"({"boxSaveDatas": [{"lv": 777}]})");
+    Boot();
+    EXPECT_EQ(AllRecords(), good);
+    EXPECT_THAT(Stats().errors,
+                ElementsAre(AllOf(HasSubstr("levelDataBoss: box 1 level 777"),
+                                  HasSubstr("the copy from the last good start takes its place"))));
+    Quit();
+    Boot();
+}
+
+TEST_F(SaveRecordsScenario, WithoutACopyADamagedValueGivesWayToTheNearestUsableOne)
+{
+    Put("levelDataBoss", R"({"boxSaveDatas": [{"lv": 777}], "levelEnum": 1})");
+    Boot();
+    EXPECT_EQ(Record("levelDataBoss")["boxSaveDatas"],
+              json::parse(R"([{"lv": 10, "weaponSaveData": null}])"));
+    EXPECT_THAT(Stats().errors, ElementsAre(HasSubstr("nearest usable 10")));
+    Quit();
+    Boot();
+}
+
+TEST_F(SaveRecordsScenario, WhenTheCopyHoldsDamagedValuesTooTheLatestSaveGoesOnRepaired)
+{
+    Put("levelDataBoss", R"({"boxSaveDatas": [{"lv": 777}], "levelEnum": 1})");
+    std::filesystem::copy_file(options.dataFolder + "/save.db", options.dataFolder + "/save.last-good.db");
+    Put("levelDataCommon", R"({"gold": 5})");
+    Boot();
+    EXPECT_EQ(Record("levelDataCommon")["gold"], 5);
+    EXPECT_EQ(Record("levelDataBoss")["boxSaveDatas"][0]["lv"], 10);
+    EXPECT_THAT(Stats().errors, ElementsAre(HasSubstr("the copy from the last good start takes its place"),
+                                            HasSubstr("and so does the copy")));
+    Quit();
+    Boot();
 }

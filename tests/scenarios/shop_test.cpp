@@ -87,7 +87,7 @@ TEST_F(ShopScenario, SummonsArePaidShownAndRaiseTheLevel)
 
     Tap("Panel_SummonReward/Panel");
     EXPECT_FALSE(Shows("Panel_SummonReward"));
-    EXPECT_EQ(Text("Summon/Lv_Txt"), "Lv 2");
+    EXPECT_EQ(Text("Summon/Lv_Txt"), "Lv.2");
     const float share = Record("shopData")["shopSummonSaveData"]["count"].get<float>() /
                         static_cast<float>(DesignTables().LB_EquipLotteryConfig[2].Time);
     EXPECT_NEAR(Get("Progress_Img").rect->Width() / Get("Summon/Bar").rect->Width(), share, 0.03);
@@ -132,14 +132,14 @@ TEST_F(ShopScenario, TheOddsPageThroughEveryLevelAndNoFurther)
     Tap("LeftBtn");
     const auto& levels = DesignTables().LB_EquipLotteryConfig.DataList();
     for (const cfg::EquipLotteryData& level : levels) {
-        EXPECT_EQ(Text("Panel_SummonTips/LvTxt"), fmt::format("Lv{}", level.Id));
+        EXPECT_EQ(Text("Panel_SummonTips/LvTxt"), fmt::format("Lv.{}", level.Id));
         const auto rows = Find("ProbabilityTxt");
         ASSERT_EQ(rows.size(), level.EquipLotteryList.size());
         for (std::size_t i = 0; i < rows.size(); ++i)
             EXPECT_EQ(rows[i].text, KqTool::NumToStringProportion(level.EquipLotteryList[i]));
         Tap("RightBtn");
     }
-    EXPECT_EQ(Text("Panel_SummonTips/LvTxt"), fmt::format("Lv{}", levels.size()));
+    EXPECT_EQ(Text("Panel_SummonTips/LvTxt"), fmt::format("Lv.{}", levels.size()));
     Tap("Panel_SummonTips/Panel");
     EXPECT_FALSE(Shows("Panel_SummonTips"));
 }

@@ -30,6 +30,7 @@ struct FakeDevice : Device {
 struct FakeSaveStore : SaveStore {
     std::map<std::string, std::string> records;
     std::string setAsideReason;
+    std::vector<std::string> told;
 
     void Write(const std::string& key, std::string json) override { records[key] = std::move(json); }
     void Commit() override {}
@@ -44,6 +45,8 @@ struct FakeSaveStore : SaveStore {
         setAsideReason = reason;
         records.clear();
     }
+
+    void Tell(const std::string& message) override { told.push_back(message); }
 };
 
 struct FakePreferences : Preferences {

@@ -8,6 +8,9 @@
 #include <fmt/core.h>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <iterator>
+#include <limits>
+#include <nlohmann/json.hpp>
 
 namespace fs = std::filesystem;
 using namespace testing;
@@ -115,6 +118,40 @@ TEST_F(SaveOrdeal, TheFileMayEndAnywhere)
     fmt::print("tally {} cut-off saves\n", rounds);
 }
 
+TEST_F(SaveOrdeal, AnyNumberMayBeWrong)
+{
+    constexpr int kWrongs[] = {
+        -1, 0, 1, 9999, 20'000, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+    for (int round = 0; round < rounds && !HasFailure(); ++round) {
+        auto key = latest.begin();
+        std::advance(key, random.Int(0, static_cast<int>(latest.size())));
+        nlohmann::json record = nlohmann::json::parse(key->second);
+        std::vector<nlohmann::json*> numbers;
+        const auto collect = [&](auto& self, nlohmann::json& json) -> void {
+            if (json.is_number_integer())
+                numbers.push_back(&json);
+            if (json.is_structured())
+                for (nlohmann::json& child : json)
+                    self(self, child);
+        };
+        collect(collect, record);
+        if (numbers.empty())
+            continue;
+        const int wrong = kWrongs[random.Int(0, std::size(kWrongs))];
+        *numbers[random.Int(0, static_cast<int>(numbers.size()))] = wrong;
+        SCOPED_TRACE(fmt::format("{} = {}", key->first, record.dump()));
+
+        // Either the value is one the game can use, or the copy or the nearest usable value takes its place.
+        ReplaceSave(saveBytes);
+        game.Put(key->first, record.dump());
+        EXPECT_NO_THROW(game.Boot());
+        EXPECT_THAT(game.Stats().errors, Each(StartsWith("Your save ")));
+        game.Tap("BuyBoxBtn");
+        ExpectRelaunchFinds(CommittedRecords(game));
+    }
+    fmt::print("tally {} wrong numbers\n", rounds);
+}
+
 TEST_F(SaveOrdeal, PlayGoesOnWhileTheDiskIsFullAndIsSavedOnceThereIsRoom)
 {
     game.Boot();
@@ -134,6 +171,7 @@ TEST_F(SaveOrdeal, PlayGoesOnWhileTheDiskIsFullAndIsSavedOnceThereIsRoom)
 
 TEST_F(SaveOrdeal, AWholeSittingOnAFullDiskLosesNothingOlder)
 {
+    // The log is folded into the file after each commit, so that 32 KiB hold the whole sitting.
     for (const rlim_t room : {0, 4096, 20'000, 32'768}) {
         SCOPED_TRACE(room);
         ReplaceSave(saveBytes);
@@ -147,7 +185,10 @@ TEST_F(SaveOrdeal, AWholeSittingOnAFullDiskLosesNothingOlder)
                 for (int more = 0; more < 5; ++more)
                     game.Tap("Panel_SummonReward/TenBtn");
                 kept = CommittedRecords(game);
-                EXPECT_THAT(game.Stats().errors, Contains(HasSubstr("could not be saved")));
+                if (room < 32'768)
+                    EXPECT_THAT(game.Stats().errors, Contains(HasSubstr("could not be saved")));
+                else
+                    EXPECT_THAT(game.Stats().errors, IsEmpty());
             } catch (const std::runtime_error& error) {
                 EXPECT_THAT(error.what(), HasSubstr("save.db cannot be opened"));
             }

@@ -3,11 +3,21 @@
 import hashlib
 import re
 import struct
+from pathlib import Path
 
 from jobs import BakeError, data_job
 
-# In column order; the first is the reference.
-LANGUAGES = "english chs cht japanese korean portuguese russian spanish thai vietnamese indonesia french german".split()
+# The game's own list of languages, one a line: X(folder, column, ...).
+LIST = Path(__file__).resolve().parents[2] / "src/data/localization/languages.h"
+
+
+def listed_languages(text):
+    """The folders in column order; the first is the reference."""
+    lines = re.findall(r"^\s*X\((\w+), (\d+)\b", text, re.MULTILINE)
+    return [folder for folder, _ in sorted(lines, key=lambda line: int(line[1]))]
+
+
+LANGUAGES = listed_languages(LIST.read_text())
 VERSION = 4
 BUILD_ID = "7c1e5a90d3b84f26a6e0c94b51f8d237"  # Table::GetBuildID
 ROW_TAG = 0xA0000

@@ -1,5 +1,6 @@
 #include "playtest/play_options.h"
 
+#include "data/localization/languages.h"
 #include "engine/core/numbers.h"
 #include "host/command_line.h"
 
@@ -10,12 +11,9 @@ namespace {
 
 constexpr int kLongestSide = 8192;
 
-constexpr std::pair<std::string_view, const char*> kLanguageTags[] = {
-    {"c_english", "en"}, {"c_chs", "zh-CN"},     {"c_cht", "zh-TW"},     {"c_japanese", "ja"},
-    {"c_korean", "ko"},  {"c_thai", "th"},       {"c_vietnamese", "vi"}, {"c_indonesia", "id"},
-    {"c_spanish", "es"}, {"c_portuguese", "pt"}, {"c_french", "fr"},     {"c_russian", "ru"},
-    {"c_german", "de"},
-};
+#define LANGUAGE_TAG(folder, column, mark, tag, ...) {"c_" #folder, tag},
+constexpr std::pair<std::string_view, const char*> kLanguageTags[] = {FOR_EACH_LANGUAGE(LANGUAGE_TAG)};
+#undef LANGUAGE_TAG
 
 [[noreturn]] void Reject(std::string_view text, std::string_view wanted)
 {

@@ -20,14 +20,19 @@ Selector::Segment::Segment(std::string_view text)
     if (text.empty())
         throw std::invalid_argument("a selector has an empty segment");
     name = text;
-    if (text.starts_with('@'))
-        componentClass = ComponentClass::Find(text.substr(1));
+    if (text.starts_with('@')) {
+        const size_t equals = text.find('=');
+        componentClass = ComponentClass::Find(text.substr(1, equals - 1));
+        kind = equals == std::string_view::npos ? "" : text.substr(equals + 1);
+    }
 }
 
 bool Selector::Segment::Accepts(const Node& node) const
 {
     if (!componentClass)
         return name == "*" || name == PlainName(node);
+    if (!kind.empty() && kind != PlainName(node))
+        return false;
     return std::ranges::any_of(node.Components(),
                                [this](const auto& component) { return componentClass->matches(*component); });
 }

@@ -44,7 +44,7 @@ void Panel_Popup::OnRefreshLanguage()
     };
     const cfg::LevelData& level = *levelClassData->levelData;
     if (levelEnum == LevelEnum::Boss) {
-        BossTitle1_Txt->SetText("BOSS " + numbered(level.Tile1));
+        BossTitle1_Txt->SetText(LocalizationMgr::GetString("BOSS") + " " + numbered(level.Tile1));
     } else {
         CommonTitle1_Txt->SetText(numbered(level.Tile1));
         CommonTitle2_Txt->SetText(numbered(level.Tile2));

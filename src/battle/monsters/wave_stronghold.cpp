@@ -2,6 +2,7 @@
 
 #include "battle/core/hurt_flash.h"
 #include "battle/hud/particle_manager.h"
+#include "data/localization/decimal_mark.h"
 #include "data/tables/battle_rows.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/scene/fields.h"
@@ -47,7 +48,7 @@ void WaveStronghold::SetLife(int newMaxLife)
 
 void WaveStronghold::RefreshText()
 {
-    lifeText->SetText(Utils::FormatNumber(life) + "/" + Utils::FormatNumber(maxLife));
+    lifeText->SetText(WithDecimalMark(Utils::FormatNumber(life) + "/" + Utils::FormatNumber(maxLife)));
     lifeText->node->SetActive(life != maxLife);
 }
 

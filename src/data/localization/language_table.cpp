@@ -2,6 +2,8 @@
 
 #include "engine/core/json_value.h"
 
+#include <algorithm>
+#include <array>
 #include <md5.h>
 #include <utility>
 
@@ -13,17 +15,20 @@ constexpr int32_t kFirstFieldTag = 0x60000;
 
 using Row = languageDefine;
 
-constexpr std::string Row::*kFieldsByTag[] = {
-    &Row::ID,           &Row::c_english,    &Row::c_chs,     &Row::c_cht,     &Row::c_japanese,
-    &Row::c_korean,     &Row::c_portuguese, &Row::c_russian, &Row::c_spanish, &Row::c_thai,
-    &Row::c_vietnamese, &Row::c_indonesia,  &Row::c_french,  &Row::c_german,
-};
+#define LANGUAGE_FIELD(folder, ...) &Row::c_##folder,
+constexpr std::string Row::*kFieldsByLanguage[] = {FOR_EACH_LANGUAGE(LANGUAGE_FIELD)};
+#undef LANGUAGE_FIELD
 
-constexpr std::string Row::*kFieldsByLanguage[] = {
-    &Row::c_english, &Row::c_chs,        &Row::c_cht,       &Row::c_japanese, &Row::c_korean,
-    &Row::c_thai,    &Row::c_vietnamese, &Row::c_indonesia, &Row::c_spanish,  &Row::c_portuguese,
-    &Row::c_french,  &Row::c_russian,    &Row::c_german,
-};
+/// Column 0 is the key's.
+constexpr auto kFieldsByTag = [] {
+    std::array<std::string Row::*, kLanguageCount + 1> fields{&Row::ID};
+#define LANGUAGE_PLACE(folder, column, ...) fields.at(column) = &Row::c_##folder;
+    FOR_EACH_LANGUAGE(LANGUAGE_PLACE)
+#undef LANGUAGE_PLACE
+    if (std::ranges::count(fields, nullptr) > 0)
+        throw "a column has no language, or two have one";
+    return fields;
+}();
 
 /// Hands out views of its bytes, so no length in the file decides how much is allocated. Reading past their
 /// end throws ContentError.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/localization/languages.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,11 +9,12 @@
 
 enum class LanguageName;
 
-/// A text key and its text in each language, in the order of the file's columns.
+/// A text key and its text in each language.
 struct languageDefine {
     std::string ID;
-    std::string c_english, c_chs, c_cht, c_japanese, c_korean, c_portuguese, c_russian, c_spanish, c_thai,
-        c_vietnamese, c_indonesia, c_french, c_german;
+#define LANGUAGE_COLUMN(folder, ...) std::string c_##folder;
+    FOR_EACH_LANGUAGE(LANGUAGE_COLUMN)
+#undef LANGUAGE_COLUMN
 
     /// Null for a language without a column.
     const std::string* Column(LanguageName name) const;

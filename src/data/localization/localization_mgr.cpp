@@ -6,7 +6,9 @@
 #include "framework/core/quellan_debug.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -21,15 +23,7 @@ struct Store {
 
 EngineLocal<Store> store;
 
-/// The first entry that a tag starts with decides, so a script outranks the region after it.
-constexpr std::pair<std::string_view, LanguageName> kLanguageTags[] = {
-    {"zh-hant-", LanguageName::c_cht},  {"zh-tw-", LanguageName::c_cht},  {"zh-hk-", LanguageName::c_cht},
-    {"zh-mo-", LanguageName::c_cht},    {"zh-", LanguageName::c_chs},     {"ja-", LanguageName::c_japanese},
-    {"ko-", LanguageName::c_korean},    {"th-", LanguageName::c_thai},    {"vi-", LanguageName::c_vietnamese},
-    {"id-", LanguageName::c_indonesia}, {"es-", LanguageName::c_spanish}, {"pt-", LanguageName::c_portuguese},
-    {"fr-", LanguageName::c_french},    {"ru-", LanguageName::c_russian}, {"de-", LanguageName::c_german},
-};
-
+/// The longest start that a tag begins with decides, so a script outranks the region after it.
 LanguageName LanguageOfTag(std::string tag)
 {
     for (char& letter : tag)
@@ -37,10 +31,18 @@ LanguageName LanguageOfTag(std::string tag)
                      ? '-'
                      : static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
     tag += '-';
-    for (const auto& [start, language] : kLanguageTags)
-        if (tag.starts_with(start))
-            return language;
-    return LanguageName::c_english;
+    LanguageName chosen = LanguageName::c_english;
+    size_t longest = 0;
+    const auto consider = [&](LanguageName language, std::initializer_list<std::string_view> starts) {
+        for (const std::string_view start : starts)
+            if (start.size() > longest && tag.starts_with(start))
+                std::tie(chosen, longest) = std::pair(language, start.size());
+    };
+#define LANGUAGE_TAGS(folder, column, mark, playtestTag, ...)                                                \
+    consider(LanguageName::c_##folder, {__VA_ARGS__});
+    FOR_EACH_LANGUAGE(LANGUAGE_TAGS)
+#undef LANGUAGE_TAGS
+    return chosen;
 }
 
 } // namespace

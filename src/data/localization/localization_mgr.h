@@ -1,25 +1,14 @@
 #pragma once
 
+#include "data/localization/languages.h"
 #include "engine/core/engine_local.h"
 #include "engine/core/signal.h"
 
 #include <fmt/core.h>
 
-enum class LanguageName {
-    c_english,
-    c_chs,
-    c_cht,
-    c_japanese,
-    c_korean,
-    c_thai,
-    c_vietnamese,
-    c_indonesia,
-    c_spanish,
-    c_portuguese,
-    c_french,
-    c_russian,
-    c_german,
-};
+#define LANGUAGE_NAME(folder, ...) c_##folder,
+enum class LanguageName { FOR_EACH_LANGUAGE(LANGUAGE_NAME) };
+#undef LANGUAGE_NAME
 
 /// Every text that the player reads, by key and language.
 class LocalizationMgr {

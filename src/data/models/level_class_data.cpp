@@ -127,6 +127,9 @@ void LevelClassData::ReceiveGoldAD()
 
 long long LevelClassData::GoldADSecondsLeft() const
 {
+    // A claim stamped ahead of a clock that was set back since counts as made now, or it would lock the video
+    // for as long as the clock was set back.
+    goldADTime = std::min(goldADTime, LocalNow());
     return goldADTime - LocalNow() + goldADDiscreteData.Read(cfg::discrete::kGoldVideoCooldown);
 }
 

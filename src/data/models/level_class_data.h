@@ -76,7 +76,7 @@ public:
     int levelId;
     const cfg::EnergyData* energyData = nullptr;
     int goldAD = 0;
-    DateTime goldADTime;
+    mutable DateTime goldADTime; ///< Never ahead of the clock when asked.
     const cfg::DiscreteData& goldADDiscreteData;
     WeaponBuffChoices& weaponBuffChoose;
     const cfg::LevelData* levelData = nullptr;

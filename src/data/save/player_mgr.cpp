@@ -4,7 +4,6 @@
 #include "data/save/record_store.h"
 #include "data/tables/table_config_ctr.h"
 #include "engine/core/numbers.h"
-#include "framework/widgets/kq_tool.h"
 
 void PlayerMgr::OnInit()
 {
@@ -17,12 +16,33 @@ void PlayerMgr::OnInit()
     ResetOnNewDay(playerSaveData.gemDraws);
 }
 
+namespace {
+
+/// A counter of a later day than today, as after the clock was set back, keeps its count until that day has
+/// passed: or setting the clock back and forth would give the day's videos again and again.
+bool IsOfAnEarlierDay(const ADBuyTime& counter)
+{
+    return counter.dateTime.Day() < LocalNow().Day();
+}
+
+} // namespace
+
 void PlayerMgr::ResetOnNewDay(ADBuyTime& counter)
 {
-    if (KqTool::CompareDates(counter.dateTime, LocalNow()))
+    if (!IsOfAnEarlierDay(counter))
         return;
     counter = {};
     SaveCaChe();
+}
+
+int PlayerMgr::GetEquipDraws() const
+{
+    return IsOfAnEarlierDay(playerSaveData.equipDraws) ? 0 : playerSaveData.equipDraws.count;
+}
+
+int PlayerMgr::GetGemDraws() const
+{
+    return IsOfAnEarlierDay(playerSaveData.gemDraws) ? 0 : playerSaveData.gemDraws.count;
 }
 
 void PlayerMgr::SaveCaChe()
@@ -32,12 +52,14 @@ void PlayerMgr::SaveCaChe()
 
 void PlayerMgr::SetEquipDraws()
 {
+    ResetOnNewDay(playerSaveData.equipDraws);
     playerSaveData.equipDraws.count = SaturatingAdd(GetEquipDraws(), 1);
     SaveCaChe();
 }
 
 void PlayerMgr::SetGemDraws()
 {
+    ResetOnNewDay(playerSaveData.gemDraws);
     playerSaveData.gemDraws.count = SaturatingAdd(GetGemDraws(), 1);
     SaveCaChe();
 }

@@ -10,12 +10,14 @@ public:
 
     DateTime GetLoginTime() const { return playerSaveData.loginTime; }
 
+    // The daily video counters start again at midnight, also in a game that keeps running.
+
     /// Counts a summon video.
     void SetEquipDraws();
-    int GetEquipDraws() const { return playerSaveData.equipDraws.count; }
+    int GetEquipDraws() const;
     /// Counts a gem video.
     void SetGemDraws();
-    int GetGemDraws() const { return playerSaveData.gemDraws.count; }
+    int GetGemDraws() const;
 
     // Wave progress is written by the caller's SaveCaChe.
     int GetNowProcess_Nor() const { return playerSaveData.levelProcess_Normal.process; }

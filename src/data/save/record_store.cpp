@@ -9,37 +9,7 @@
 
 namespace {
 
-// Each record lists its fields once, for reading and for writing.
-#define RECORD(Type, ...)                                                                                    \
-    template<class Self>                                                                                     \
-    requires std::same_as<std::remove_const_t<Self>, Type>                                                   \
-    void ForEachField(Self& self, auto&& visit)                                                              \
-    {                                                                                                        \
-        __VA_ARGS__;                                                                                         \
-    }
-#define FIELD(name) visit(#name, self.name)
-
-RECORD(WeaponSaveData, FIELD(id), FIELD(lv), FIELD(stage))
-RECORD(BoxSaveData, FIELD(lv), FIELD(weaponSaveData))
-RECORD(WeaponBuffSaveData, FIELD(id), FIELD(stage))
-RECORD(LevelSaveData, FIELD(gold), FIELD(boxSaveDatas), FIELD(levelId), FIELD(levelEnum), FIELD(energyLv),
-       FIELD(goldAD), FIELD(goldADTime), FIELD(weaponBuffChoose))
-RECORD(ADBuyTime, FIELD(count), FIELD(dateTime))
-RECORD(LevelProcess_Normal, FIELD(process), FIELD(rewards))
-RECORD(LevelProcess_Boss, FIELD(damage))
-RECORD(PlayerSaveData, FIELD(loginTime), FIELD(equipDraws), FIELD(gemDraws), FIELD(levelProcess_Normal),
-       FIELD(levelProcess_Boss))
-RECORD(ShopSummonSaveData, FIELD(lv), FIELD(count))
-RECORD(ShopSaveData, FIELD(shopSummonSaveData))
-RECORD(TokenSaveNum, FIELD(id), FIELD(num))
-RECORD(TokenSaveData, FIELD(dic))
-RECORD(ItemSaveNum, FIELD(id), FIELD(num))
-RECORD(ItemSaveData, FIELD(dic))
-RECORD(WeaponMainSaveNum, FIELD(id), FIELD(lv))
-RECORD(WeaponMainSaveData, FIELD(dic))
-RECORD(EquipItemSaveData, FIELD(userId), FIELD(id))
-RECORD(PlayerEquipSaveData, FIELD(lv), FIELD(equipItemSaveData))
-RECORD(EquipSaveData, FIELD(playerEquipDic), FIELD(equipList))
+using save::ForEachField;
 
 template<class T>
 concept Number = std::same_as<T, int> || std::is_enum_v<T>;

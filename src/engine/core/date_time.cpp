@@ -2,6 +2,7 @@
 
 #include "engine/core/numbers.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fmt/core.h>
 
@@ -32,8 +33,11 @@ std::optional<DateTime> DateTime::Parse(std::string_view text)
 
 std::string DateTime::ToString() const
 {
-    const std::chrono::year_month_day date = kFirstDay + std::chrono::days{Day()};
-    const int64_t time = seconds % kSecondsPerDay;
+    // Within the four-digit years that Parse reads, though a clock may run past them.
+    static const int64_t kLastSecond = From(9999, 12, 31, 23, 59, 59).seconds;
+    const DateTime shown{std::clamp(seconds, int64_t{0}, kLastSecond)};
+    const std::chrono::year_month_day date = kFirstDay + std::chrono::days{shown.Day()};
+    const int64_t time = shown.seconds % kSecondsPerDay;
     return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", int{date.year()}, unsigned{date.month()},
                        unsigned{date.day()}, time / 3600, time / 60 % 60, time % 60);
 }

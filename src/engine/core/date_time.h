@@ -16,6 +16,7 @@ struct DateTime {
     static DateTime From(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
     /// Reads "YYYY-MM-DDTHH:MM:SS".
     static std::optional<DateTime> Parse(std::string_view text);
+    /// What Parse reads: a time past 9999 gives the last second of that year.
     std::string ToString() const;
 
     /// Equal for two readings of one calendar day.

@@ -46,6 +46,10 @@ public:
     /// A record cannot be parsed: sets the save aside, puts the last good copy (or, failing that, an empty
     /// save) in its place and tells the player. Read everything anew afterwards.
     virtual void SetAsideAsUnreadable(const std::string& reason) = 0;
+    /// Whether SetAsideAsUnreadable would put a copy in the save's place.
+    virtual bool HasLastGood() const { return false; }
+    /// Tells the player what became of their save.
+    virtual void Tell(const std::string& message) = 0;
 };
 
 class Preferences {

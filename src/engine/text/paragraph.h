@@ -21,18 +21,24 @@ public:
 
     struct Line {
         size_t first, end;
+        /// With the hyphen.
         float width;
+        /// It ends inside a word, which goes on in the next line.
+        bool hyphen = false;
     };
 
     Paragraph() = default;
     explicit Paragraph(const ColoredText& text);
 
     const std::vector<Item>& Items() const { return items; }
+    Cluster& Hyphen() const { return *hyphen; }
     /// A word wider than `width` sticks out, unless `splitWords` is set.
     std::vector<Line> BreakLines(float width, bool splitWords) const;
 
 private:
-    size_t EndOfLine(size_t first, float width, bool splitWords) const;
+    Line EndOfLine(size_t first, float width, bool splitWords) const;
+    Line SplitWord(size_t first, size_t overflowing, float width) const;
 
     std::vector<Item> items;
+    Cluster* hyphen = nullptr;
 };

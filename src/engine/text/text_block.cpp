@@ -168,16 +168,21 @@ void TextBlock::Draw(DrawList& list, const Rect& area, const Affine& toScreen, C
         Vector2 pen{0, anchor.y + set.fitted.size.y * (1 - share.y) - kBaselineDepth * fontSize};
         for (const Paragraph::Line& line : set.fitted.lines) {
             pen.x = anchor.x + (margin - (line.width + 2 * margin) * share.x) * fontSize;
-            for (size_t i = line.first; i < line.end; ++i) {
-                const Paragraph::Item& item = set.paragraph->Items()[i];
-                if (const Glyph& glyph = typeface.GlyphOf(*item.cluster, fontSize); !glyph.IsBlank()) {
+            const auto drawCluster = [&](Cluster& cluster, const Paragraph::Item& colored) {
+                if (const Glyph& glyph = typeface.GlyphOf(cluster, fontSize); !glyph.IsBlank()) {
                     const Sprite& sprite = glyph.*layer;
                     const float scale = fontSize / glyph.fontSize;
                     const Rect box{pen + sprite.Bounds().min * scale, pen + sprite.Bounds().max * scale};
-                    list.AddRect(sprite, box, toScreen, colorOf(item));
+                    list.AddRect(sprite, box, toScreen, colorOf(colored));
                 }
+            };
+            for (size_t i = line.first; i < line.end; ++i) {
+                const Paragraph::Item& item = set.paragraph->Items()[i];
+                drawCluster(*item.cluster, item);
                 pen.x += item.advance * fontSize;
             }
+            if (line.hyphen)
+                drawCluster(set.paragraph->Hyphen(), set.paragraph->Items()[line.end - 1]);
             pen.y -= kLineHeight * style.lineSpacing * fontSize;
         }
     };

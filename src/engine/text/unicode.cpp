@@ -89,3 +89,11 @@ bool MayBreakBetween(char32_t before, char32_t after)
     const bool followsHyphen = before == '-' && !InRange(after, '0', '9');
     return IsBreakingSpace(before) || followsHyphen || IsIdeographic(before) || IsIdeographic(after);
 }
+
+bool IsHyphenatedLetter(char32_t character)
+{
+    const bool latin = InRange(character | 0x20, 'a', 'z') ||
+                       (InRange(character, 0xC0, 0x24F) && character != 0xD7 && character != 0xF7) ||
+                       InRange(character, 0x1E00, 0x1EFF);
+    return latin || InRange(character, 0x370, 0x3FF) || InRange(character, 0x400, 0x52F);
+}

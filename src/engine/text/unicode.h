@@ -14,3 +14,5 @@ bool JoinsCluster(char32_t character);
 bool IsBreakingSpace(char32_t character);
 /// Knows nothing of Thai words, which take a dictionary.
 bool MayBreakBetween(char32_t before, char32_t after);
+/// A letter of a script that marks a word broken across lines with a hyphen.
+bool IsHyphenatedLetter(char32_t character);

@@ -1,5 +1,6 @@
 #include "framework/widgets/kq_tool.h"
 
+#include "data/localization/decimal_mark.h"
 #include "data/localization/localization_mgr.h"
 #include "engine/core/numbers.h"
 #include "framework/widgets/ui_helper.h"
@@ -25,7 +26,7 @@ constexpr std::pair<std::string_view, std::string_view> kNamedColors[] = {
 /// Halves round up, as a player would round them: 1250 is 1.3 thousand.
 std::string WithOneDecimal(double n, double unit, char suffix)
 {
-    return fmt::format("{:.1f}{}", std::round(n * 10 / unit) / 10, suffix);
+    return WithDecimalMark(fmt::format("{:.1f}{}", std::round(n * 10 / unit) / 10, suffix));
 }
 
 } // namespace
@@ -37,7 +38,7 @@ std::string KqTool::NumToStringK(float n)
         return WithOneDecimal(n, 1e6, 'M');
     if (n >= 1e3f)
         return WithOneDecimal(n, 1e3, 'K');
-    return FloatText(n);
+    return WithDecimalMark(FloatText(n));
 }
 
 std::string KqTool::NumToStringK(int n)
@@ -52,7 +53,7 @@ std::string KqTool::NumToStringProportion(int n)
         text.resize(text.size() - 3);
     else if (text.ends_with('0'))
         text.pop_back();
-    return text + '%';
+    return WithDecimalMark(text + '%');
 }
 
 std::string KqTool::TimeToString(int64_t seconds)

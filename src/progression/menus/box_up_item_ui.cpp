@@ -1,5 +1,6 @@
 #include "progression/menus/box_up_item_ui.h"
 
+#include "data/localization/localization_mgr.h"
 #include "data/models/level_class_data.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/button.h"
@@ -31,9 +32,10 @@ void BoxUpItemUI::SetData(std::shared_ptr<BoxClassData> data)
 void BoxUpItemUI::Refresh()
 {
     const BoxClassData& box = *boxClassData;
-    BoxLvTxt->SetText("Lv." + std::to_string(box.lv));
+    BoxLvTxt->SetText(LocalizationMgr::Format("level_short", box.lv));
     BoxHpTxt->SetText(KqTool::NumToStringK(box.hp));
-    PriceTxt->SetText(box.IsBoxMax() ? "MAX" : KqTool::NumToStringK(box.GetNextGold()));
+    PriceTxt->SetText(box.IsBoxMax() ? LocalizationMgr::GetString("MAX")
+                                     : KqTool::NumToStringK(box.GetNextGold()));
     SetGray(!box.IsBoxMax() && !box.IsUpBox());
 }
 

@@ -65,7 +65,7 @@ void PlayerEquipItemUI::SetData(PlayerEquipClassData* slot)
     playerEquipClassData = slot;
     if (!slot)
         return;
-    LvTxt->SetText(fmt::format("Lv.{}", slot->GetLv()));
+    LvTxt->SetText(LocalizationMgr::Format("level_short", slot->GetLv()));
     Can->SetActive(slot->IsUp());
     ShowPiece(*slot->equipClassData, *Bg, *Icon);
 }

@@ -1,5 +1,6 @@
 #include "progression/menus/panel_equip_up.h"
 
+#include "data/localization/localization_mgr.h"
 #include "engine/ui/text.h"
 #include "framework/core/event_dispatcher.h"
 #include "framework/sound/menu_cue.h"
@@ -8,8 +9,6 @@
 #include "progression/menus/button_look.h"
 #include "progression/menus/cost_line.h"
 #include "progression/menus/equip_cells.h"
-
-#include <fmt/core.h>
 
 REGISTER_COMPONENT(Panel_EquipUp);
 
@@ -80,7 +79,7 @@ void Panel_EquipUp::Refresh()
 void Panel_EquipUp::RefreshPiece()
 {
     const EquipClassData& piece = *playerEquipClassData->equipClassData;
-    LvTxt->SetText(fmt::format("Lv.{}", playerEquipClassData->GetLv()));
+    LvTxt->SetText(LocalizationMgr::Format("level_short", playerEquipClassData->GetLv()));
     TitleTxt->SetText(piece.GetName());
     NameTxt->SetText(InQualityColor(piece, piece.GetName()));
     ValueTxt->SetText(std::to_string(playerEquipClassData->GetValue()));

@@ -6,6 +6,7 @@
 #include "battle/driver/main_game_logic.h"
 #include "battle/hud/panel_main_game_level.h"
 #include "battle/hud/panel_popup.h"
+#include "data/localization/decimal_mark.h"
 #include "data/localization/localization_mgr.h"
 #include "data/save/level_mgr.h"
 #include "data/save/player_mgr.h"
@@ -143,8 +144,10 @@ void Panel_MenuBattle::RefreshGold()
         gray->SetUseGray(!level.IsUseGold(BoxPrice()));
 
     const cfg::EnergyData& energy = *level.GetEnergyData();
-    UpEnergyInfoTxt->SetText(LocalizationMgr::Format("energy_per_second", FloatText(energy.Recover)));
-    UpEnergyTxt->SetText(level.IsMaxEnergy() ? "Max" : KqTool::NumToStringK(energy.UpDatas));
+    UpEnergyInfoTxt->SetText(
+        LocalizationMgr::Format("energy_per_second", WithDecimalMark(FloatText(energy.Recover))));
+    UpEnergyTxt->SetText(level.IsMaxEnergy() ? LocalizationMgr::GetString("MAX")
+                                             : KqTool::NumToStringK(energy.UpDatas));
     for (const Ref<KqGray>& gray : {UpEnergyBtn, EnergyGoldImg})
         gray->SetUseGray(level.IsMaxEnergy() || !level.IsUseGold(energy.UpDatas));
 }

@@ -71,7 +71,7 @@ void Panel_SummonTips::ShowLevel(int level)
     if (level < 1 || level > lastLevel)
         return;
     index = level;
-    LvTxt->SetText(fmt::format("Lv{}", index));
+    LvTxt->SetText(LocalizationMgr::Format("level_short", index));
     LeftBtn->SetUseGray(index == 1);
     RightBtn->SetUseGray(index == lastLevel);
     for (int i = 0; i < kQualityCount; ++i)

@@ -1,13 +1,12 @@
 #include "progression/menus/shop_summon.h"
 
+#include "data/localization/localization_mgr.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "framework/core/event_dispatcher.h"
 #include "framework/widgets/rewarded_video.h"
 #include "progression/managers/shop_mgr.h"
 #include "progression/menus/panel_summon_tips.h"
-
-#include <fmt/core.h>
 
 REGISTER_COMPONENT(ShopSummon);
 
@@ -63,7 +62,8 @@ void ShopSummon::RefreshLevel()
     const float share = isMax ? 1
                               : static_cast<float>(shop.GetSummonCount()) /
                                     static_cast<float>(shop.GetCurEquipLotteryData().Time);
-    Lv_Txt->SetText(isMax ? "Max" : fmt::format("Lv {}", shop.GetSummonLv()));
+    Lv_Txt->SetText(isMax ? LocalizationMgr::GetString("MAX")
+                          : LocalizationMgr::Format("level_short", shop.GetSummonLv()));
     Progress_Img->SetSize({progressWidth * Clamp01(share), Progress_Img->Size().y});
 }
 

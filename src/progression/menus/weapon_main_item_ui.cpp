@@ -86,7 +86,7 @@ void WeaponMainItemUI::ShowLocked()
 void WeaponMainItemUI::ShowUpgradable()
 {
     const WeaponMainClassData& weapon = *weaponMainClass;
-    LevelTxt->SetText(fmt::format("Lv.{}", weapon.GetLv()));
+    LevelTxt->SetText(LocalizationMgr::Format("level_short", weapon.GetLv()));
     CurAttackTxt->SetText(std::to_string(weapon.GetCurAttack()));
     NextAttackTxt->SetText(std::to_string(weapon.GetNextAttack()));
     upGrid1->SetItemData(weapon.weaponMainData->UpDatas.at(0));
@@ -99,7 +99,7 @@ void WeaponMainItemUI::ShowUpgradable()
 
 void WeaponMainItemUI::ShowTopLevel()
 {
-    MaxLevelTxt->SetText(fmt::format("Lv.{}", weaponMainClass->GetLv()));
+    MaxLevelTxt->SetText(LocalizationMgr::Format("level_short", weaponMainClass->GetLv()));
     MaxAttackTxt->SetText(std::to_string(weaponMainClass->GetCurAttack()));
     ShowOnly(MaxUnLock.Get());
 }

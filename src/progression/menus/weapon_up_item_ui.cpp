@@ -1,5 +1,6 @@
 #include "progression/menus/weapon_up_item_ui.h"
 
+#include "data/localization/localization_mgr.h"
 #include "data/models/level_class_data.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -64,7 +65,7 @@ void WeaponUpItemUI::Refresh()
 void WeaponUpItemUI::ShowLevelUp(bool isMax)
 {
     const WeaponClassData& weapon = *weaponClassData;
-    StageTxt->SetText("Lv." + std::to_string(weapon.stage));
+    StageTxt->SetText(LocalizationMgr::Format("level_short", weapon.stage));
     DamageTxt->SetText(std::to_string(weapon.attack));
     if (!isMax)
         LvPriceTxt->SetText(KqTool::NumToStringK(weapon.GetUpData().UpDatas));
@@ -77,8 +78,9 @@ void WeaponUpItemUI::ShowStageUp()
     const cfg::WeaponUpData& reached = weapon.GetMaxUpData();
     NewUp->SetActive(!weapon.IsChooseSkill());
     OldUp->SetActive(weapon.IsChooseSkill());
-    StageInfoTxt->SetText(
-        fmt::format("<color=#fffeff>Lv.{0} > Lv.{1}</color>", reached.Stage, reached.Stage + 1));
+    StageInfoTxt->SetText(fmt::format("<color=#fffeff>{} > {}</color>",
+                                      LocalizationMgr::Format("level_short", reached.Stage),
+                                      LocalizationMgr::Format("level_short", reached.Stage + 1)));
     StagePriceTxt->SetText(KqTool::NumToStringK(reached.LevelMax_Ref->UpDatas));
     SetGray(!weapon.IsUpMaxWeapon());
 }
