@@ -31,8 +31,8 @@ public:
     template<class T>
     T* GetBuff() const
     {
-        for (BuffBase* buff : buffDic)
-            if (T* match = dynamic_cast<T*>(buff))
+        for (const Ref<BuffBase>& buff : buffDic)
+            if (T* match = dynamic_cast<T*>(buff.Get()))
                 return match;
         return nullptr;
     }

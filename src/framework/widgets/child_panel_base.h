@@ -29,8 +29,8 @@ public:
     template<class T>
     T* GetChildPanel() const
     {
-        for (ChildPanelBase* panel : childPanels)
-            if (T* match = dynamic_cast<T*>(panel))
+        for (const Ref<ChildPanelBase>& panel : childPanels)
+            if (T* match = dynamic_cast<T*>(panel.Get()))
                 return match;
         return nullptr;
     }

@@ -1,6 +1,7 @@
 #include "progression/menus/menu_follower.h"
 
 #include "battle/car/box_container.h"
+#include "battle/car/box_scene.h"
 #include "battle/driver/main_game_logic.h"
 #include "battle/hud/panel_game_fail.h"
 #include "battle/hud/panel_game_win.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/hud/simple_particle.h"
+#include "battle/effects/simple_particle.h"
 #include "engine/tasks/task.h"
 #include "framework/core/pools/row_pools.h"
 
