@@ -78,8 +78,11 @@ void SecondOfBattle(benchmark::State& state)
         bare += CpuSecondsFor([&] { pile.RunSecond(); });
     }
     const auto seconds = static_cast<double>(state.iterations());
+    // The largest crowd may cost a little more for each monster, but no more than that.
+    const double target = monsters > 800 ? 3 : 2.5;
     Report(state, fmt::format("a second with {} monsters / bare Box2D", monsters), battle / seconds,
-           bare / seconds, 5);
+           bare / seconds, target);
+    state.counters["crowd"] = monsters;
 }
 
 /// A frame is simulated and listed for drawing, and if `isRendered`, also rendered.
@@ -113,6 +116,7 @@ void FrameSpikes(benchmark::State& state, bool isRendered)
 }
 
 BENCHMARK(SecondOfBattle)->Arg(200)->Arg(800)->Iterations(20);
+BENCHMARK(SecondOfBattle)->Arg(3200)->Iterations(4);
 BENCHMARK_CAPTURE(FrameSpikes, listed, false)->Iterations(1800);
 BENCHMARK_CAPTURE(FrameSpikes, rendered, true)->Iterations(600);
 

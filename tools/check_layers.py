@@ -14,6 +14,7 @@ ROWS = [
     ["data/save", "data/models"],
     ["progression/managers"],
     ["battle"],
+    ["battle/hud"],
     ["progression/menus"],
     ["host"],
     ["app"],
@@ -27,7 +28,8 @@ ROW_OF = {folder: row for row, folders in enumerate(ROWS) for folder in folders}
 
 
 def layer_of(path):
-    return next((folder for folder in ROW_OF if path.startswith(folder + "/")), None)
+    # The deepest folder that holds the path, so that battle/hud is not taken for battle.
+    return max((folder for folder in ROW_OF if path.startswith(folder + "/")), key=len, default=None)
 
 
 def fault(path, header, is_library):

@@ -107,8 +107,8 @@ def measure(programs):
     frame_ms = 1000 * (frames[-1].time - frames[0].time) / (len(frames) - 1)
     busy_ms = 1000 * (frames[-1].cpu - frames[0].cpu) / (len(frames) - 1)
     return [
-        ("launch to the first frame / bare SDL", game_ms, bare_ms, "ms", 4),
-        ("peak memory in a fight / bare SDL", fight_peak, bare_peak, "MiB", 2.5),
+        ("launch to the first frame / bare SDL", game_ms, bare_ms, "ms", 2),
+        ("peak memory in a fight / bare SDL", fight_peak, bare_peak, "MiB", 1.6),
         ("time between frames in a fight / 60 Hz", frame_ms, 1000 / FRAME_RATE, "ms", 1.02),
         ("main thread at work / time between frames", busy_ms, frame_ms, "ms", 0.5),
     ]

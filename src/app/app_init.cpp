@@ -7,9 +7,10 @@
 #include "battle/buffs/weapon_buff_manager.h"
 #include "battle/car/player_weapon_mgr.h"
 #include "battle/driver/main_game_logic.h"
+#include "battle/effects/particle_manager.h"
+#include "battle/hud/hud_follower.h"
 #include "battle/hud/panel_game_fail.h"
 #include "battle/hud/panel_main_game_level.h"
-#include "battle/hud/particle_manager.h"
 #include "battle/monsters/monster_mgr.h"
 #include "battle/weapons/projectiles/bullet_mgr.h"
 #include "battle/weapons/skills/skill_mgr.h"
@@ -152,6 +153,7 @@ Task<> AppInit::StartUp()
     loading.value = 0.8f;
 
     mainGameLogic->Init();
+    HudFollower::Follow();
     MenuFollower::Follow();
     WelcomeHelper::Show(Menu::Battle);
     co_await NextFrame();

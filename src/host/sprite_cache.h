@@ -21,7 +21,7 @@ public:
     };
 
     /// `pageSize` shrinks to what the renderer allows.
-    explicit SpriteCache(SDL_Renderer* renderer, SDL_Point pageSize = {4096, 2048});
+    explicit SpriteCache(SDL_Renderer* renderer, SDL_Point pageSize = {2048, 1024});
 
     /// One placement for each quad, good until the next call.
     const std::vector<Placement>& Place(const std::vector<Quad>& quads);

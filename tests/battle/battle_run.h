@@ -62,7 +62,7 @@ struct BattleRun : SavedGame {
         WelcomeHelper::Hide();
         PanelMainGameLevelHelper::Show();
         if (logic->levelEnum == LevelEnum::Boss)
-            PopupHelper::Show(LevelEnum::Boss);
+            PopupHelper::Show(logic->levelEnum);
         logic->LoadData();
         logic->GameStart();
     }

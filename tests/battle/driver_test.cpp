@@ -49,11 +49,32 @@ TEST_F(DriverTest, CoinsThatLandOutOfOrderLeaveTheNewestTotal)
     EXPECT_EQ(TextOf("txt_GoldNum"), "0") << "coins of the run before";
 }
 
+TEST_F(DriverTest, TheScreensAndTheSpawnerFollowTheModeTheDriverIsIn)
+{
+    Open();
+    for (const LevelEnum mode : {LevelEnum::Boss, LevelEnum::Common, LevelEnum::Boss}) {
+        MenuBattleHelper::Hide();
+        MenuBattleHelper::Show(mode);
+        const bool isBoss = mode == LevelEnum::Boss;
+        ASSERT_EQ(logic->levelEnum, mode);
+        EXPECT_EQ(PopupHelper::Window()->node->FindDescendant("Boss_Obj")->IsActive(), isBoss);
+        EXPECT_EQ(MenuBattleHelper::Window()->node->FindDescendant("ReturnBg")->IsActive(), isBoss);
+        EXPECT_EQ(Stack().boxScenes.size(), logic->GetLevelClassData()->GetBoxClassDatas().size());
+
+        Start();
+        EXPECT_EQ(logic->monsterCreater->levelEnum(), mode);
+        EXPECT_EQ(logic->monsterCreater->TryGetNowBoss() != nullptr, isBoss);
+        EXPECT_EQ(logic->monsterCreater->waveStrongholds.empty(), isBoss);
+        logic->ForceReset();
+        PopupHelper::Hide();
+    }
+}
+
 TEST_F(DriverTest, TheTitleAndTheWaveBarShowTheLevel)
 {
     Pin("lb_levelconfig", 1, R"({"Tile_1": "Collect"})");
     Open();
-    PopupHelper::Show(LevelEnum::Common);
+    PopupHelper::Show(logic->levelEnum);
     EXPECT_EQ(TextOf("CommonTitle1_Txt"), "1:Collect");
 
     Start();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/buffs/weapon_buff_load_helper.h"
-#include "battle/hud/particle_manager.h"
+#include "battle/effects/particle_manager.h"
 #include "battle/weapons/projectiles/bullet_mgr.h"
 #include "battle/weapons/weapon_base.h"
 #include "data/tables/table_config_ctr.h"

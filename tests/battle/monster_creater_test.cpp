@@ -1,5 +1,5 @@
 #include "battle/car/player.h"
-#include "battle/hud/particle_manager.h"
+#include "battle/effects/particle_manager.h"
 #include "battle/monster_arena.h"
 #include "battle/monsters/monster_creater.h"
 #include "engine/draw/camera.h"

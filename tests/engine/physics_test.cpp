@@ -6,7 +6,11 @@
 
 namespace {
 
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
+using testing::Gt;
+using testing::SizeIs;
 
 struct ContactLog : Component {
     std::vector<std::string> lines;
@@ -19,6 +23,20 @@ struct ContactLog : Component {
         lines.push_back("+" + other.node->name);
         if (onEnter)
             onEnter(other);
+    }
+};
+
+/// Writes what a checked trigger holds, one line a report.
+struct CheckLog : Component {
+    std::vector<std::string> lines;
+
+    void Created() override { node->Get<Collider>()->isChecked = true; }
+
+    void TriggerChecked() override
+    {
+        std::string line;
+        node->Get<Collider>()->ForEachHeld([&](const Collider& other) { line += other.node->name; });
+        lines.push_back(line);
     }
 };
 
@@ -147,6 +165,32 @@ TEST_F(PhysicsTest, QueriesSeeMovesAtOnceAndRaysHitWhatTheyStartIn)
     EXPECT_EQ(hits[0].collider->node, far);
     EXPECT_EQ(Physics::OverlapPoint({3.4f, 0.4f}), far->Get<Collider>());
     EXPECT_EQ(Physics::OverlapPoint({3.6f, 0}), nullptr);
+}
+
+TEST_F(PhysicsTest, ACheckedTriggerReportsOnceAStepInTurnWithTheOthers)
+{
+    const auto zone = [&](const char* name) {
+        Node* node = Spawn(R"({"components": {"CircleCollider": {"isTrigger": true, "radius": 3}}})");
+        node->name = name;
+        return node;
+    };
+    // The plain trigger's report, which comes first, takes a block away before the checked one hears of it.
+    auto* plain = zone("plain")->Add<ContactLog>();
+    auto* checked = zone("checked")->Add<CheckLog>();
+    Node* doomed = Block("A", {1, 0});
+    Block("B", {-1, 0});
+    plain->onEnter = [&](Collider& other) {
+        if (other.node == doomed)
+            doomed->SetActive(false);
+    };
+    Step(3);
+    EXPECT_THAT(checked->lines, AllOf(SizeIs(Gt(1)), Each("B")));
+    EXPECT_TRUE(checked->node->Get<Collider>()->Overlaps().empty()) << "no entries are kept for it";
+
+    const size_t reports = checked->lines.size();
+    checked->node->SetActive(false);
+    Step();
+    EXPECT_EQ(checked->lines.size(), reports);
 }
 
 TEST_F(PhysicsTest, AProbeFindsWhatIsThereNowAndCanStopAtTheFirstWanted)

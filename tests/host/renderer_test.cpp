@@ -116,7 +116,7 @@ TEST_F(RendererTest, AFrameMayNeedMoreThanOnePage)
 {
     std::vector<Sprite> sprites;
     for (uint8_t x = 0; x < kSide; ++x)
-        sprites.push_back(Picture(420, 420, {{static_cast<uint8_t>(4 * x), 0, 0, 255}}));
+        sprites.push_back(Picture(210, 210, {{static_cast<uint8_t>(4 * x), 0, 0, 255}}));
     for (float x = 0; const Sprite& sprite : sprites)
         list.AddRect(sprite, {{0, 0}, {1, kSide}}, Affine::From({x++, 0}));
     Render();

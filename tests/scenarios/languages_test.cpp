@@ -1,3 +1,4 @@
+#include "battle/driver/main_game_logic.h"
 #include "battle/hud/panel_game_fail.h"
 #include "battle/hud/panel_game_win.h"
 #include "battle/hud/panel_popup.h"
@@ -245,8 +246,12 @@ protected:
             for (const cfg::LevelData& row : DesignTables().LB_LevelConfig.DataList()) {
                 Level(mode).SetLevelId(kLateLevel + row.Id);
                 Level(mode).levelData = &row;
+                // As the preparation screen does: the driver takes the mode, and the title shows the
+                // driver's.
+                MainGameLogic& driver = *MainGameLogic::NowMainGameLogic;
+                driver.SetData(mode);
                 PopupHelper::Hide();
-                PopupHelper::Show(mode);
+                PopupHelper::Show(driver.levelEnum);
                 Look();
             }
         }

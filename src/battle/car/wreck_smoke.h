@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/hud/particle_manager.h"
+#include "battle/effects/particle_manager.h"
 
 /// What is left of a box or the rider.
 inline void PlayWreckSmoke(Vector2 position)

@@ -48,11 +48,20 @@ void Collider_Hurt_Skill::Update()
     timer_Stopwatch.Update();
 }
 
-void Collider_Hurt_Skill::TriggerStayed(Collider& other)
+/// A jet's flame stands in a crowd, and only those new to it count.
+void Collider_Hurt_Skill::Created()
 {
-    if (!isRun || !layerMask.Contains(other.node->Layer()))
-        return;
-    IHurt* target = other.node->Get<IHurt>();
-    if (target && tempHurts.Add(target))
-        onTrigger(target);
+    m_collider2D->isChecked = true;
+}
+
+void Collider_Hurt_Skill::TriggerChecked()
+{
+    m_collider2D->ForEachHeld([this](const Collider& other) {
+        // A hit may end the run.
+        if (!isRun || !layerMask.Contains(other.node->Layer()))
+            return;
+        IHurt* target = other.node->Get<IHurt>();
+        if (target && tempHurts.Add(target))
+            onTrigger(target);
+    });
 }

@@ -29,7 +29,8 @@ private:
     void OnRun() override;
     void OnStop() override;
     void Update() override;
-    void TriggerStayed(Collider& other) override;
+    void Created() override;
+    void TriggerChecked() override;
     void BeginPeriod();
 
     Timer_Stopwatch timer_Stopwatch{0};

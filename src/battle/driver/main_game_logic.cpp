@@ -8,7 +8,6 @@
 #include "battle/car/box_scene.h"
 #include "battle/car/car.h"
 #include "battle/car/player.h"
-#include "battle/hud/panel_main_game_level.h"
 #include "battle/monsters/monster_base.h"
 #include "battle/monsters/monster_creater.h"
 #include "battle/weapons/projectiles/bullet_mgr.h"
@@ -145,7 +144,7 @@ void MainGameLogic::LoadData()
         .gameProcessBarNum = monsterCreater->GetWaveNumCount(),
         .energyRegen = energyRegen,
     };
-    PanelMainGameLevelHelper::SetSkillData(levelEnum, panelData);
+    (*onLoadData)(levelEnum, panelData);
     GlidePlayerToTop();
 }
 
@@ -161,7 +160,7 @@ void MainGameLogic::GameStart()
     watch_EnergyRegen.Restart();
     MonsterWall->SetActive(true);
     (*onGameStart)();
-    PanelMainGameLevelHelper::UpdateNowEnergy(0, 0);
+    (*onEnergyChanged)(0, 0);
 
     // Last, because the kept damage may be enough to win on the spot.
     if (MonsterBase* boss = monsterCreater->TryGetNowBoss())
@@ -188,7 +187,7 @@ void MainGameLogic::Update()
     watch_EnergyRegen.Update();
     ReportEnergy();
     if (!IsBossMode())
-        PanelMainGameLevelHelper::UpdateBar(monsterCreater->GetNowWaveStrongholdCompletedRatio());
+        (*onWaveProgress)(monsterCreater->GetNowWaveStrongholdCompletedRatio());
 }
 
 void MainGameLogic::GlidePlayerToTop()
@@ -205,7 +204,7 @@ void MainGameLogic::ReportEnergy() const
 {
     // Where energy does not recover, a point takes for ever.
     const float gathered = 1 - watch_EnergyRegen.timer / watch_EnergyRegen.time;
-    PanelMainGameLevelHelper::UpdateNowEnergy(energy, std::isfinite(gathered) ? gathered : 0);
+    (*onEnergyChanged)(energy, std::isfinite(gathered) ? gathered : 0);
 }
 
 /// One for each kind of weapon on a living box, priced by the lowest box of that kind.
@@ -234,7 +233,7 @@ PanelMainGameLevelData::Skills MainGameLogic::ListSkills() const
 
 void MainGameLogic::UpdateSkillData()
 {
-    PanelMainGameLevelHelper::UpdateSkillData(ListSkills());
+    (*onSkillsChanged)(ListSkills());
 }
 
 void MainGameLogic::UseSkill(const BoxScene& payer, int weaponId)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/hud/panel_main_game_level_data.h"
+#include "battle/driver/panel_main_game_level_data.h"
 #include "data/save/save_records.h"
 #include "engine/core/engine_local.h"
 #include "engine/core/math.h"
@@ -46,6 +46,18 @@ public:
     /// The gold gained, the run's new total, and where in the world it came from.
     static inline EngineLocal<Signal<int, int, Vector2>> onGamingGetGold;
     static inline EngineLocal<Signal<>> onResetGoldNum;
+    /// What the HUD shows. A run is prepared, with its mode and what it starts with.
+    static inline EngineLocal<Signal<LevelEnum, const PanelMainGameLevelData::LevelData&>> onLoadData;
+    /// The skills for sale, after a box has fallen.
+    static inline EngineLocal<Signal<const PanelMainGameLevelData::Skills&>> onSkillsChanged;
+    /// The energy, and the part gathered of the next point.
+    static inline EngineLocal<Signal<int, float>> onEnergyChanged;
+    /// How far the rider has come towards the present stronghold, and that he has passed it.
+    static inline EngineLocal<Signal<float>> onWaveProgress;
+    static inline EngineLocal<Signal<>> onPassWave;
+    /// A hit worth a damage number, and where in the world to show it.
+    static inline EngineLocal<Signal<Vector2, const Damage&>> onDamageDealt;
+    static inline EngineLocal<Signal<const Damage&>> onBossHit;
 
     /// Once, at start-up.
     void Init();

@@ -4,9 +4,7 @@
 #include "battle/driver/main_game_logic.h"
 
 #include "battle/core/damage.h"
-#include "battle/hud/panel_main_game_level.h"
-#include "battle/hud/panel_popup.h"
-#include "battle/hud/particle_manager.h"
+#include "battle/effects/particle_manager.h"
 #include "data/models/level_class_data.h"
 #include "data/save/player_mgr.h"
 #include "engine/core/numbers.h"
@@ -43,20 +41,20 @@ void MainGameLogic::OnOneMonsterHit(Vector2 pos, const Damage& damage)
 {
     if (!isGameRuning())
         return;
-    PanelMainGameLevelHelper::ShowDamageText(pos, damage, *mainCamera());
+    (*onDamageDealt)(pos, damage);
     if (!IsBossMode())
         return;
 
     BossDamage = SaturatingAdd(BossDamage, damage.damage);
     AddGold(goldGetPerBossHit, pos);
-    PopupHelper::SetBossValue(damage);
+    (*onBossHit)(damage);
 }
 
 void MainGameLogic::OnOneWaveStrongholdHit(Vector2 pos, const Damage& damage)
 {
     if (!isGameRuning())
         return;
-    PanelMainGameLevelHelper::ShowDamageText(pos + kAboveHit, damage, *mainCamera());
+    (*onDamageDealt)(pos + kAboveHit, damage);
 
     int& carried = oneGoldPerStrongholdDamage_DamageCal;
     carried = SaturatingAdd(carried, damage.damage);
@@ -74,7 +72,7 @@ void MainGameLogic::OnOneWaveStrongholdDead(Vector2)
 
 void MainGameLogic::OnPassGameProcess()
 {
-    PanelMainGameLevelHelper::GoNextBar();
+    (*onPassWave)();
     PlayerMgr& progress = PlayerMgr::Instance();
     if (++nowProcess <= progress.GetNowProcess_Nor())
         return;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "battle/driver/panel_main_game_level_data.h"
 #include "battle/hud/energy_button.h"
-#include "battle/hud/panel_main_game_level_data.h"
 #include "framework/core/pools/g_obj_pool_with_pop_list.h"
 
 #include <optional>

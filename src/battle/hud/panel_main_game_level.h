@@ -1,7 +1,7 @@
 #pragma once
 
+#include "battle/driver/panel_main_game_level_data.h"
 #include "battle/hud/damage_text_spacing.h"
-#include "battle/hud/panel_main_game_level_data.h"
 #include "data/save/save_records.h"
 #include "engine/ui/text.h"
 #include "framework/core/pools/g_obj_pool_with_pop_list.h"

@@ -59,7 +59,7 @@ void MonsterCreater::SetData(int loopNum, const cfg::LevelData* data, LevelEnum 
 {
     levelLoopNum = loopNum;
     monsterSpawnData = data;
-    levelEnum = mode;
+    runMode = mode;
     spawnStopWatchs.clear();
 }
 
@@ -89,7 +89,7 @@ void MonsterCreater::OnRefresh()
 
 void MonsterCreater::OnRun()
 {
-    if (levelEnum == LevelEnum::Boss) {
+    if (runMode == LevelEnum::Boss) {
         PlaceBoss();
         return;
     }

@@ -29,7 +29,8 @@ public:
 
     /// From 1.
     int wave = 0;
-    LevelEnum levelEnum = LevelEnum::Common;
+    /// The mode of the run that the driver last started.
+    LevelEnum levelEnum() const { return runMode; }
     Ref<MonsterBase> nowBoss;
     /// In wave order.
     std::vector<Ref<WaveStronghold>> waveStrongholds;
@@ -91,6 +92,8 @@ private:
     Ref<Camera> mainCamera;
     Ref<Node> originPoint;
 
+    // Handed by the driver with the run it starts, never set on its own.
+    LevelEnum runMode = LevelEnum::Common;
     const cfg::LevelData* monsterSpawnData = nullptr;
     int levelLoopNum = 0;
     /// One for each spawn entry of the present wave.

@@ -1,7 +1,7 @@
 #include "battle/monsters/wave_stronghold.h"
 
 #include "battle/core/hurt_flash.h"
-#include "battle/hud/particle_manager.h"
+#include "battle/effects/particle_manager.h"
 #include "data/localization/decimal_mark.h"
 #include "data/tables/battle_rows.h"
 #include "engine/draw/sprite_renderer.h"

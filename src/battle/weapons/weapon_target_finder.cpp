@@ -24,7 +24,18 @@ bool WeaponTargetFinder::Prefers(const IHurt& candidate, const IHurt& current) c
     return squaredDistance(candidate) < squaredDistance(current);
 }
 
-void WeaponTargetFinder::TriggerStayed(Collider& other)
+/// A crowd stands in its range, and only the nearest matters.
+void WeaponTargetFinder::Created()
+{
+    m_collider2D->isChecked = true;
+}
+
+void WeaponTargetFinder::TriggerChecked()
+{
+    m_collider2D->ForEachHeld([this](const Collider& other) { Consider(other); });
+}
+
+void WeaponTargetFinder::Consider(const Collider& other)
 {
     IHurt* candidate = isRun ? other.node->Get<IHurt>() : nullptr;
     if (!candidate || !candidate->IsCanBeTarget() || !candidate->IsFairGameFor(targetEnum))

@@ -15,7 +15,9 @@ protected:
     virtual bool Prefers(const IHurt& candidate, const IHurt& current) const;
 
 private:
-    void TriggerStayed(Collider& other) override;
+    void Created() override;
+    void TriggerChecked() override;
+    void Consider(const Collider& other);
     void Update() override;
 };
 

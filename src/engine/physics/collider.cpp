@@ -42,13 +42,22 @@ void Collider::Disabled()
     if (isTrigger && !isProbe)
         PhysicsWorld::Get().RemoveTrigger(*this);
     DropFixture();
+    held.clear();
     PhysicsWorld::Get().Separate(*this);
 }
 
 void Collider::Moved()
 {
-    if (!isTrigger && !std::exchange(isMoved, true))
-        PhysicsWorld::Get().movedColliders.emplace_back(this);
+    if (isTrigger || isMoved)
+        return;
+    PhysicsWorld& physics = PhysicsWorld::Get();
+    if (owner && owner.Get() == physics.pulling) {
+        // Its fixture went with the body. Reading the place lets the next move be told.
+        node->LocalToWorld();
+        return;
+    }
+    isMoved = true;
+    physics.movedColliders.emplace_back(this);
 }
 
 void Collider::Reparented()

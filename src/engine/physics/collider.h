@@ -21,12 +21,17 @@ struct ColliderShape;
 /// overlaps, other than those of its own body, to the components on its node.
 class Collider : public Component {
 public:
+    Collider() { hearsMoves = true; }
+
     Vector2 offset;
     bool isTrigger = false;
     /// The layers that a trigger reports; by default those that its own collides with.
     std::optional<LayerMask> sees;
     /// A trigger that reports nothing and costs nothing until FindOverlaps asks it.
     bool isProbe = false;
+    /// A trigger that reports once after each step, however much it holds, for components that want only
+    /// the whole. Set it before the first step.
+    bool isChecked = false;
     float friction = 0.4f;
     float bounce = 0;
 
@@ -35,6 +40,15 @@ public:
     RigidBody* Body() const { return owner.Get(); }
     /// What a trigger overlapped in the last step, less what has been disabled since.
     const std::vector<Collider*>& Overlaps() const { return overlaps; }
+    /// What a trigger that `isChecked` overlapped in the last step, less what has been disabled since: good
+    /// until the next step.
+    template<class Visit>
+    void ForEachHeld(Visit visit) const
+    {
+        for (Collider* other : held)
+            if (other->IsLive())
+                visit(*other);
+    }
     /// Fills `found` anew with what a trigger overlaps right now.
     void FindOverlaps(std::vector<Collider*>& found) const;
     /// Whether a trigger overlaps anything that `isWanted` right now; it stops looking at the first.
@@ -79,6 +93,7 @@ private:
 
     // A trigger.
     std::vector<Collider*> overlaps;
+    std::vector<Collider*> held;
 };
 
 class BoxCollider final : public Collider {

@@ -89,8 +89,11 @@ void PhysicsWorld::BeginStep()
 void PhysicsWorld::Step()
 {
     Synced().Step(Time::kFixedDelta, kVelocityIterations, kPositionIterations);
-    for (RigidBody* body : bodies)
+    for (RigidBody* body : bodies) {
+        pulling = body;
         body->PullPlace();
+    }
+    pulling = nullptr;
     for (RigidBody* body : bodies) {
         const Vector2 position = body->node->Position();
         const Vector2 motion = position - body->stepStart.value_or(position);
@@ -111,6 +114,11 @@ void PhysicsWorld::Interpolate(float share)
 
 void PhysicsWorld::UpdateOverlaps(Collider& trigger)
 {
+    if (trigger.isChecked) {
+        trigger.FindOverlaps(trigger.held);
+        reports.push_back({&trigger, nullptr, nullptr});
+        return;
+    }
     const uint64_t wasInside = ++lastMark;
     const uint64_t isInside = ++lastMark;
     for (Collider* other : trigger.overlaps)
@@ -123,7 +131,6 @@ void PhysicsWorld::UpdateOverlaps(Collider& trigger)
             reports.push_back({&trigger, other, &Component::TriggerEntered});
         }
         other->mark = isInside;
-        reports.push_back({&trigger, other, &Component::TriggerStayed});
     }
 
     for (Collider* other : trigger.overlaps) {
@@ -138,6 +145,10 @@ void PhysicsWorld::UpdateOverlaps(Collider& trigger)
 void PhysicsWorld::DeliverReports()
 {
     for (const Report& report : reports) {
+        if (!report.callback) {
+            DeliverCheck(*report.trigger);
+            continue;
+        }
         const bool isExit = report.callback == &Component::TriggerExited;
         const auto& listeners = report.trigger->node->Components();
         for (size_t i = 0; i < listeners.size(); ++i) {
@@ -149,6 +160,15 @@ void PhysicsWorld::DeliverReports()
         }
     }
     reports.clear();
+}
+
+void PhysicsWorld::DeliverCheck(Collider& trigger)
+{
+    const auto& listeners = trigger.node->Components();
+    // An earlier callback may have disabled the trigger.
+    for (size_t i = 0; i < listeners.size() && trigger.IsLive(); ++i)
+        if (Component& listener = *listeners[i]; listener.IsLive())
+            Guarded([&] { listener.TriggerChecked(); });
 }
 
 void PhysicsWorld::Separate(Collider& collider)

@@ -32,6 +32,7 @@ private:
     struct Report {
         Ref<Collider> trigger;
         Ref<Collider> other;
+        /// Null for the one report of a trigger that `isChecked`.
         void (Component::*callback)(Collider&);
     };
 
@@ -44,6 +45,7 @@ private:
 
     void UpdateOverlaps(Collider& trigger);
     void DeliverReports();
+    void DeliverCheck(Collider& trigger);
 
     std::unique_ptr<b2ContactFilter> filter;
     std::unique_ptr<b2World> world;
@@ -51,6 +53,8 @@ private:
     std::vector<Collider*> triggers;
     std::vector<Ref<RigidBody>> movedBodies;
     std::vector<Ref<Collider>> movedColliders;
+    /// The body whose step is being handed to its node; what rides on it has not moved on it.
+    const RigidBody* pulling = nullptr;
     std::vector<Report> reports;
     std::vector<Collider*> found;
     uint64_t lastMark = 0;

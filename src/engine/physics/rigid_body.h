@@ -15,6 +15,8 @@ void Read(JsonValue json, BodyType& type);
 /// above it, moves the body. Whatever a body's node does during physics steps is drawn smoothly between them.
 class RigidBody final : public Component {
 public:
+    RigidBody() { hearsMoves = true; }
+
     BodyType Type() const { return type; }
     /// A body that is static, or not live, has no velocity and takes no force.
     void SetType(BodyType newType);

@@ -33,18 +33,22 @@ protected:
     virtual void Destroyed() {}
 
     // While live: its node moved in the world, was given another parent or layer, or changed its rectangle.
-    // Moved may come only once for several moves, until the node's place is read again.
+    // Moved may come only once for several moves, until the node's place is read again, and only to a
+    // component that `hearsMoves`: a crowd's nodes move in every step, and hardly anything listens.
     virtual void Moved() {}
     virtual void Reparented() {}
     virtual void LayerChanged() {}
     virtual void Resized() {}
+    bool hearsMoves = false;
     /// While live: a child came, went, changed places with another, was switched on or off, or was resized.
     virtual void ChildrenChanged() {}
 
     // After each physics step, for a trigger on the same node.
     virtual void TriggerEntered(Collider&) {}
-    virtual void TriggerStayed(Collider&) {}
     virtual void TriggerExited(Collider&) {}
+    /// In place of those three, for a trigger that `isChecked`: once after each step, in turn with the other
+    /// reports; `Collider::Held` tells what it holds.
+    virtual void TriggerChecked() {}
 
 private:
     friend class Node;

@@ -167,7 +167,9 @@ void Node::MarkMoved()
     isPlaceStale = true;
     for (Node* child : children)
         child->MarkMoved();
-    Notify(&Component::Moved);
+    for (size_t i = 0; i < components.size(); ++i)
+        if (Component* component = components[i].get(); component->hearsMoves && component->isLive)
+            Guarded([&] { component->Moved(); });
 }
 
 void Node::SetLocalPosition(Vector2 position)

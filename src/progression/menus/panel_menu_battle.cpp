@@ -76,6 +76,16 @@ void Panel_MenuBattle::Describe(Fields& fields)
     fields.Child("ReturnBg", ReturnBg);
 }
 
+LevelEnum Panel_MenuBattle::levelEnum() const
+{
+    return MainGameLogic::NowMainGameLogic->levelEnum;
+}
+
+LevelClassData* Panel_MenuBattle::levelClassData() const
+{
+    return MainGameLogic::NowMainGameLogic->GetLevelClassData();
+}
+
 void Panel_MenuBattle::OnInitProperty(UIWindowProperty& property)
 {
     property.windowType = UIWindowType::Fixed;
@@ -84,16 +94,14 @@ void Panel_MenuBattle::OnInitProperty(UIWindowProperty& property)
 
 void Panel_MenuBattle::OnAfterShow(const UIWindowContextData& data)
 {
-    levelEnum = data.Data<LevelEnum>();
-    MainGameLogic::NowMainGameLogic->SetData(levelEnum);
-    levelClassData = &LevelMgr::Instance().GetLevelClassData(levelEnum);
+    MainGameLogic::NowMainGameLogic->SetData(data.Data<LevelEnum>());
     goldADTimer = StartTimer(this, 1, [this] { GoldADTimerAction(); });
 
-    const bool isBoss = levelEnum == LevelEnum::Boss;
+    const bool isBoss = levelEnum() == LevelEnum::Boss;
     StartTxt->SetText(LocalizationMgr::GetString(isBoss ? "BOSS" : "START"));
     StartBtn->sprite = UIHelper::GetSprite("Main", isBoss ? "ui_ty_anniu3" : "ui_ty_anniu");
     ReturnBg->SetActive(isBoss);
-    PopupHelper::Show(levelEnum);
+    PopupHelper::Show(levelEnum());
     GoldADTimerAction();
 
     MainGameLogic::NowMainGameLogic->SetShow();
@@ -121,21 +129,21 @@ void Panel_MenuBattle::OnAfterHide(const UIWindowContextData&)
 
 void Panel_MenuBattle::InitBox()
 {
-    if (levelId == levelClassData->GetLevelId() && levelEnumInt == static_cast<int>(levelEnum))
+    if (levelId == levelClassData()->GetLevelId() && levelEnumInt == static_cast<int>(levelEnum()))
         return;
-    levelId = levelClassData->GetLevelId();
-    levelEnumInt = static_cast<int>(levelEnum);
+    levelId = levelClassData()->GetLevelId();
+    levelEnumInt = static_cast<int>(levelEnum());
     boxContainer->Clear();
-    for (const std::shared_ptr<BoxClassData>& box : levelClassData->GetBoxClassDatas())
+    for (const std::shared_ptr<BoxClassData>& box : levelClassData()->GetBoxClassDatas())
         boxContainer->CreateBox(box, BoxBubbleParent.Get());
 }
 
 void Panel_MenuBattle::RefreshGold()
 {
-    if (!levelClassData)
+    if (!levelClassData())
         return QuellanDebug::LogWarningFormat("检测{0}场景的信息",
-                                              levelEnum == LevelEnum::Boss ? "Boss" : "Common");
-    const LevelClassData& level = *levelClassData;
+                                              levelEnum() == LevelEnum::Boss ? "Boss" : "Common");
+    const LevelClassData& level = *levelClassData();
     GoldTxt->SetText(KqTool::NumToStringK(level.GetGold()));
 
     BuyBoxGroup->SetActive(std::ssize(boxContainer->boxScenes) < MostBoxes());
@@ -154,12 +162,12 @@ void Panel_MenuBattle::RefreshGold()
 
 void Panel_MenuBattle::GoldADTimerAction()
 {
-    const bool isReady = levelClassData->IsGoldADTime();
+    const bool isReady = levelClassData()->IsGoldADTime();
     GoldADBtn->SetUseGray(!isReady);
     GoldADImgS->SetUseGray(!isReady);
     GoldADImg->SetActive(isReady);
-    GoldADTxt->SetText(KqTool::NumToStringK(levelClassData->GetGoldAD()));
-    GoldADTimeTxt->SetText(isReady ? "" : levelClassData->GetGoldADDtimeStr());
+    GoldADTxt->SetText(KqTool::NumToStringK(levelClassData()->GetGoldAD()));
+    GoldADTimeTxt->SetText(isReady ? "" : levelClassData()->GetGoldADDtimeStr());
 }
 
 void Panel_MenuBattle::FlyGold()
@@ -182,8 +190,8 @@ void Panel_MenuBattle::LandGold()
 void Panel_MenuBattle::ShowWhatIsDue()
 {
     PlayerMgr::Instance().ShowLevelReward();
-    for (const std::shared_ptr<BoxClassData>& box : levelClassData->GetBoxClassDatas()) {
-        if (!box->weaponClassData || !levelClassData->IsBuffChoiceOpen(*box->weaponClassData))
+    for (const std::shared_ptr<BoxClassData>& box : levelClassData()->GetBoxClassDatas()) {
+        if (!box->weaponClassData || !levelClassData()->IsBuffChoiceOpen(*box->weaponClassData))
             continue;
         WeaponSkillSelectHelper::Show(box->weaponClassData);
         if (WeaponSkillSelectHelper::IsShown())
@@ -198,7 +206,7 @@ void Panel_MenuBattle::OnClickCollider(Node& button)
     else if (button.name == "BuyBoxBtn")
         BuyBox();
     else if (button.name == "UpEnergyBtn") {
-        levelClassData->UpEnergy();
+        levelClassData()->UpEnergy();
         MenuCue::Play(MenuCue::Upgrade);
     } else if (button.name == "GoldADBtn")
         RewardedVideo::Offer({this, &Panel_MenuBattle::ReceiveGoldAD});
@@ -211,24 +219,24 @@ void Panel_MenuBattle::StartRun()
     Hide();
     WelcomeHelper::Hide();
     PanelMainGameLevelHelper::Show();
-    if (levelEnum == LevelEnum::Boss)
-        PopupHelper::Show(levelEnum);
+    if (levelEnum() == LevelEnum::Boss)
+        PopupHelper::Show(levelEnum());
     MainGameLogic::NowMainGameLogic->LoadData();
     MainGameLogic::NowMainGameLogic->GameStart();
 }
 
 void Panel_MenuBattle::BuyBox()
 {
-    if (!levelClassData->IsUseGold(BoxPrice()))
+    if (!levelClassData()->IsUseGold(BoxPrice()))
         return;
-    boxContainer->CreateBox(levelClassData->CreateBox(), BoxBubbleParent.Get());
-    levelClassData->SetGold(-BoxPrice());
+    boxContainer->CreateBox(levelClassData()->CreateBox(), BoxBubbleParent.Get());
+    levelClassData()->SetGold(-BoxPrice());
     MenuCue::Play(MenuCue::Buy);
 }
 
 void Panel_MenuBattle::ReceiveGoldAD()
 {
-    levelClassData->ReceiveGoldAD();
+    levelClassData()->ReceiveGoldAD();
     GoldADTimerAction();
 }
 

@@ -39,8 +39,10 @@ private:
     void BeginDrag(const Touch& touch, Vector2 world);
     void EndDrag();
 
-    LevelEnum levelEnum = LevelEnum::Common;
-    LevelClassData* levelClassData = nullptr;
+    /// The driver's mode and its run model: the screen shows whatever mode the driver is in.
+    LevelEnum levelEnum() const;
+    LevelClassData* levelClassData() const;
+
     // The level and the mode whose boxes are on the car.
     int levelId = -1;
     int levelEnumInt = -1;

@@ -1,6 +1,6 @@
 #include "battle/weapons/projectiles/bullet_vrk_base.h"
 
-#include "battle/hud/particle_manager.h"
+#include "battle/effects/particle_manager.h"
 #include "data/tables/battle_rows.h"
 #include "engine/core/time.h"
 #include "engine/draw/sprite_renderer.h"

@@ -1,6 +1,6 @@
 #include "battle/weapons/projectiles/throwing_obj_base.h"
 
-#include "battle/hud/particle_manager.h"
+#include "battle/effects/particle_manager.h"
 #include "battle/weapons/projectiles/blast.h"
 #include "data/tables/battle_rows.h"
 #include "framework/sound/sound_manager.h"

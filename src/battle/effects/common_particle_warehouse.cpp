@@ -1,4 +1,4 @@
-#include "battle/hud/common_particle_warehouse.h"
+#include "battle/effects/common_particle_warehouse.h"
 
 #include "data/tables/table_config_ctr.h"
 #include "engine/resources/load_async.h"

@@ -1,4 +1,4 @@
-#include "battle/hud/simple_particle.h"
+#include "battle/effects/simple_particle.h"
 
 #include "engine/particles/particle_system.h"
 #include "engine/scene/fields.h"

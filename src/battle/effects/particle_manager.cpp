@@ -1,4 +1,4 @@
-#include "battle/hud/particle_manager.h"
+#include "battle/effects/particle_manager.h"
 
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/hud/common_particle_warehouse.h"
+#include "battle/effects/common_particle_warehouse.h"
 #include "framework/core/vessa_singleton.h"
 
 class ParticleManager : public Game::VessaSingleton<ParticleManager> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/hud/simple_particle.h"
+#include "battle/effects/simple_particle.h"
 #include "engine/tasks/task.h"
 #include "framework/core/pools/g_obj_pool_with_pop_list.h"
 
