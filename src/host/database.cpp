@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -43,6 +44,10 @@ Database::Database(const std::string& file) : file(file), connection(nullptr, sq
     LeaveUntouched();
     if (const Row verdict = Run("PRAGMA integrity_check(1)").at(0); verdict[0] != "ok")
         throw DatabaseError("the file is damaged", true);
+    // SQLite opens a file it may not write for reading alone; a writable one it still will not write has a
+    // damaged header.
+    if (sqlite3_db_readonly(opened, "main") == 1 && access(file.c_str(), W_OK) == 0)
+        throw DatabaseError("its header is damaged", true);
     Run("PRAGMA synchronous=FULL");
     // SQLite keeps no checksums. The index behind UNIQUE holds a second copy of each record, which the check
     // above compares with the first: so a flipped bit shows even where it leaves a valid number.

@@ -79,8 +79,10 @@ TEST_F(SaveStoreTest, ADamagedSaveIsSetAsideAndTheCopyTakesItsPlace)
     PlayOnce();
     const std::string good = Bytes("save.db");
     const auto changed = [&](size_t at) { return std::string(good).replace(at, 1, "#"); };
+    // Byte 18 is the version of the format that writes: one too new leaves a file that reads but never saves.
     const std::string damages[] = {"",         good.substr(0, 50),         good.substr(0, 5000),
-                                   changed(0), changed(good.find("gold")), changed(good.find("value"))};
+                                   changed(0), changed(good.find("gold")), changed(good.find("value")),
+                                   changed(18)};
     for (int number = 1; const std::string& damaged : damages) {
         SCOPED_TRACE(number);
         told.clear();
