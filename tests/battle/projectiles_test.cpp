@@ -154,8 +154,12 @@ TEST_F(ProjectilesTest, AMissingTemplateOrEffectIsLoggedAndSkipped)
     EXPECT_TRUE(dummy.hits.empty());
     EXPECT_NE(BulletMgr::Instance().GetBullet("Bullet_Shell"), nullptr);
     ParticleManager::PlayAt("Nothing", {});
-    EXPECT_EQ(Log::Errors(), (std::vector<std::string>{"找不到子弹Bullet_Gun",
-                                                       "没有Nothing此粒子或者没有SimpleParticle脚本"}));
+    const int row = DesignTables().LB_BulletConfig.GetByName("Bullet_Gun")->Id;
+    EXPECT_EQ(Log::Errors(),
+              (std::vector<std::string>{fmt::format("找不到子弹Bullet_Gun: lb_bulletconfig, row {}: the "
+                                                    "template Prefabs/Bullet/Bullet_Gun is missing or unfit",
+                                                    row),
+                                        "没有Nothing此粒子或者没有SimpleParticle脚本"}));
     Log::ClearErrors();
 }
 

@@ -86,26 +86,22 @@ void VisitTextsOfTables(ContentWalk& walk, const cfg::Tables& tables)
     }
 }
 
+/// Each row's template where its type declares one; a template that a row may do without need not be there.
 void VisitTemplatesOfTables(ContentWalk& walk, const cfg::Tables& tables)
 {
-    const auto visit = [&](const std::string& folder, const auto& table, auto name) {
-        for (const auto& row : table.DataList())
-            walk.Visit("Prefabs/" + folder + "/" + row.*name);
-    };
-    visit("Levels", tables.LB_LevelConfig, &cfg::LevelData::PrefabName);
-    visit("Enemy", tables.LB_MonsterConfig, &cfg::MonsterData::Name);
-    visit("Enemy/WaveStronghold", tables.LB_WaveStrongholdConfig, &cfg::WaveStrongholdData::Name);
-    visit("Buff", tables.LB_BuffConfig, &cfg::BuffData::PrefabName);
-    visit("Weapons", tables.LB_WeaponConfig, &cfg::WeaponData::Name);
-    visit("PlayerWeapons", tables.LB_PlayerWeaponConfig, &cfg::PlayerWeaponData::Name);
-    visit("WeaponBuff", tables.LB_WeaponBuffConfig, &cfg::WeaponBuffData::Name);
-    visit("Bullet", tables.LB_BulletConfig, &cfg::BulletData::Name);
-    visit("throwingObj", tables.LB_ThrowingObjConfig, &cfg::ThrowingObjData::Name);
-    // Only a skill that puts an object into the world has a template.
-    for (const auto& skill : tables.LB_WeaponSkillConfig.DataList())
-        walk.VisitIfThere("Prefabs/Skill/" + skill.Name);
-    for (const auto& particle : tables.LB_ParticleConfig.DataList())
-        walk.Visit(particle.Path);
+    cfg::Tables::ForEachTable(tables, [&](const auto& table, std::string_view) {
+        if constexpr (requires { table.DataList(); }) {
+            using Row = std::remove_cvref_t<decltype(table.DataList().front())>;
+            if constexpr (HasTemplate<Row>) {
+                for (const Row& row : table.DataList()) {
+                    if (Row::Template.need == TemplateNeed::Required)
+                        walk.Visit(Row::Template.Path(row));
+                    else
+                        walk.VisitIfThere(Row::Template.Path(row));
+                }
+            }
+        }
+    });
 }
 
 /// `before` is the code that leads up to the literal. It tells whether the literal must name something.

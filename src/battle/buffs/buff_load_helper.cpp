@@ -1,19 +1,14 @@
 #include "battle/buffs/buff_load_helper.h"
 
 #include "data/tables/table_config_ctr.h"
-#include "engine/resources/load_async.h"
 
 REGISTER_COMPONENT(BuffLoadHelper);
 
 Task<> BuffLoadHelper::InitData()
 {
-    Node* shelves = Node::Create("BuffBases", node);
-    for (const cfg::BuffData& row : DesignTables().LB_BuffConfig.DataList()) {
-        Node* shelf = Node::Create(row.Name, shelves);
-        const std::string path = path_Buff + row.PrefabName;
-        const Node* root = co_await Resources::TemplateAsync(path);
-        dic_pool_BuffBase.Add(row.Id, root, shelf);
-    }
+    const cfg::LB_BuffConfig& table = DesignTables().LB_BuffConfig;
+    co_await dic_pool_BuffBase.LoadAsync(table, std::string(DesignTables().FileOf(table)),
+                                         Node::Create("BuffBases", node));
 }
 
 BuffBase* BuffLoadHelper::GetBuff(int id)

@@ -1,22 +1,24 @@
 #pragma once
 
 #include "battle/buffs/buff_base.h"
-#include "framework/core/pools/g_obj_pool_with_pop_list.h"
+#include "framework/core/pools/row_pools.h"
 
-#include <map>
-
-/// A pool of copies for each buff id.
-class BuffPools {
+/// A pool of copies for each buff id. Each pool stands under an object named after its row, and no copy is
+/// made in advance.
+class BuffPools : public RowPools<BuffBase> {
 public:
-    /// False when `root` is null or carries no buff. No copy is made in advance.
-    bool Add(int id, const Node* root, Node* parent);
+    static constexpr RowPoolShape kShape{.copiesInAdvance = 0, .shelfPerRow = true, .byName = false};
+
+    /// Loads the template of each row of `table` into a pool of its own under `parent`.
+    Task<> LoadAsync(const auto& table, std::string file, Node* parent)
+    {
+        co_await RowPools::LoadAsync(table.DataList(), std::move(file), parent, kShape);
+    }
+
     /// Null for an id without a pool.
     BuffBase* Take(int id);
     /// Warns of a null buff, and of one that has no pool here.
     void GiveBack(BuffBase* buff);
-
-private:
-    std::map<int, GObjPool_WithPopList<BuffBase>> pools;
 };
 
 /// Readies a copy, which may be null, for a run at that level. A new one is set up from its row first.

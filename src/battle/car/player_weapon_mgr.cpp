@@ -3,12 +3,13 @@
 #include "battle/weapons/weapon_base.h"
 #include "data/tables/table_config_ctr.h"
 #include "framework/core/pools/pool_helper.h"
-#include "framework/core/resources/resource_manager.h"
+#include "framework/core/pools/row_pools.h"
 
 void PlayerWeaponMgr::OnInit()
 {
-    for (const cfg::PlayerWeaponData& row : DesignTables().LB_PlayerWeaponConfig.DataList())
-        if (Node* prefab = ResourceManager::Instance().Load<Node>("Prefabs/PlayerWeapons/" + row.Name))
+    const cfg::LB_PlayerWeaponConfig& table = DesignTables().LB_PlayerWeaponConfig;
+    for (const cfg::PlayerWeaponData& row : table.DataList())
+        if (Node* prefab = LoadRowTemplate(row, DesignTables().FileOf(table)))
             weaponDic[row.Id] = prefab;
     for (const auto& [id, prefab] : weaponDic)
         PoolHelper::PreLoad(prefab.Get(), 1);

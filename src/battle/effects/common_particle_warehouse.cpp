@@ -1,7 +1,6 @@
 #include "battle/effects/common_particle_warehouse.h"
 
 #include "data/tables/table_config_ctr.h"
-#include "engine/resources/load_async.h"
 #include "framework/core/quellan_debug.h"
 
 namespace {
@@ -19,18 +18,19 @@ Task<> CommonParticleWarehouse::InitSet(Node* newParent)
 
 Task<> CommonParticleWarehouse::LoadParticles()
 {
-    for (const cfg::ParticleData& row : DesignTables().LB_ParticleConfig.DataList()) {
+    const cfg::LB_ParticleConfig& table = DesignTables().LB_ParticleConfig;
+    const std::string file(DesignTables().FileOf(table));
+    for (const cfg::ParticleData& row : table.DataList()) {
         QuellanDebug::Log("commonParticleWarehouse path:" + row.Path, Color::green);
-        const Node* loaded = co_await Resources::TemplateAsync(row.Path);
-        SimpleParticle* original = loaded ? loaded->Get<SimpleParticle>() : nullptr;
+        SimpleParticle* original = co_await LoadRowComponentAsync<SimpleParticle>(row, file);
         if (!original)
-            QuellanDebug::LogError("没有此粒子或者没有SimpleParticle脚本");
-        else if (dic.contains(loaded->name))
-            QuellanDebug::LogError("two effects are named " + loaded->name + "; " + row.Path +
-                                   " is left out");
+            continue;
+        const std::string& name = original->node->name;
+        if (dic.contains(name))
+            QuellanDebug::LogError("two effects are named " + name + "; " + row.Path + " is left out");
         else
-            dic.try_emplace(loaded->name, Node::Create(loaded->name, generalParticleContainerParent.Get()),
-                            original, kCopiesInAdvance);
+            dic.try_emplace(name, Node::Create(name, generalParticleContainerParent.Get()), original,
+                            kCopiesInAdvance);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "battle/effects/simple_particle.h"
 #include "engine/tasks/task.h"
-#include "framework/core/pools/g_obj_pool_with_pop_list.h"
+#include "framework/core/pools/row_pools.h"
 
 #include <map>
 

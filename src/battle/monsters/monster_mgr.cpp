@@ -1,7 +1,6 @@
 #include "battle/monsters/monster_mgr.h"
 
 #include "data/tables/table_config_ctr.h"
-#include "framework/core/resources/resource_manager.h"
 
 REGISTER_COMPONENT(MonsterMgr);
 
@@ -13,31 +12,30 @@ constexpr Vector2 kOutOfSight{0, 1000};
 constexpr std::string_view kNoMonster = "不存在怪物";
 constexpr std::string_view kNoStronghold = "不存在怪物据点";
 
-/// A row whose template is missing gets no pool.
-template<class T, class Table>
-void BuildPools(ID_Name_ObjPool<T>& pools, const Table& table, const std::string& folder, Node* parent)
+constexpr RowPoolShape kShape{.copiesInAdvance = kCopiesInAdvance, .shelfPerRow = true};
+
+template<class T>
+void BuildPools(RowPools<T>& pools, const auto& table, Node* parent)
 {
-    for (const auto& row : table.DataList())
-        if (T* original = ResourceManager::Instance().LoadComponent<T>(folder + row.Name))
-            pools.Add(row.Id, row.Name, original, Node::Create(row.Name, parent), kCopiesInAdvance);
+    pools.Load(table.DataList(), DesignTables().FileOf(table), parent, kShape);
 }
 
 template<class T, class Row>
-T* HandOut(MonsterMgr* creater, ID_Name_ObjPool<T>& pools, const Row* row, std::string_view complaint,
+T* HandOut(MonsterMgr* creater, RowPools<T>& pools, const Row* row, std::string_view complaint,
            const auto& key)
 {
-    if (!row || !pools.ContainsKey(row->Id)) {
+    T* copy = pools.Take(row);
+    if (!copy) {
         QuellanDebug::LogErrorFormat("{}{}", complaint, key);
         return nullptr;
     }
-    T* copy = pools.GetFromID(row->Id);
     copy->SetData(creater, row);
     copy->Refresh();
     return copy;
 }
 
 template<class T>
-void TakeBack(ID_Name_ObjPool<T>& pools, T* copy, int id)
+void TakeBack(RowPools<T>& pools, T* copy, int id)
 {
     copy->node->SetPosition(copy->node->Position() + kOutOfSight);
     pools.Recycle(copy, id);
@@ -48,8 +46,8 @@ void TakeBack(ID_Name_ObjPool<T>& pools, T* copy, int id)
 void MonsterMgr::OnInit()
 {
     const cfg::Tables& tables = DesignTables();
-    BuildPools(objPool_Monster, tables.LB_MonsterConfig, "Prefabs/Enemy/", node);
-    BuildPools(objpool_WaveStronghold, tables.LB_WaveStrongholdConfig, "Prefabs/Enemy/WaveStronghold/", node);
+    BuildPools(objPool_Monster, tables.LB_MonsterConfig, node);
+    BuildPools(objpool_WaveStronghold, tables.LB_WaveStrongholdConfig, node);
 }
 
 MonsterBase* MonsterMgr::GetMonster(int id)

@@ -2,7 +2,7 @@
 
 #include "battle/monsters/monster_base.h"
 #include "battle/monsters/wave_stronghold.h"
-#include "framework/core/pools/id_name_obj_pool.h"
+#include "framework/core/pools/row_pools.h"
 #include "framework/core/vessa_singleton.h"
 
 /// A pool for each kind of monster and of stronghold.
@@ -30,6 +30,6 @@ public:
 private:
     void OnInit() override;
 
-    ID_Name_ObjPool<MonsterBase> objPool_Monster;
-    ID_Name_ObjPool<WaveStronghold> objpool_WaveStronghold;
+    RowPools<MonsterBase> objPool_Monster;
+    RowPools<WaveStronghold> objpool_WaveStronghold;
 };

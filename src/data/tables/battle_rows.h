@@ -2,6 +2,7 @@
 
 #include "data/tables/beans.h"
 #include "data/tables/field_map.h"
+#include "framework/core/pools/row_template.h"
 
 namespace cfg {
 
@@ -58,6 +59,8 @@ struct LevelData : TableBean {
              CFG_ID(BossId, "BossId", MonsterData), CFG_LINK(BossRewardId, "BossRewardId", BossRewardId_Ref),
              CFG_KEY(MulLife, "mul_Life"), CFG_KEY(MulAttack, "mul_Attack"), CFG_KEY(MulGold, "mul_gold"),
              CFG_KEY(Tile1, "Tile_1"), CFG_KEY(Tile2, "Tile_2"), CFG_KEY(AudioBGM, "audio_BGM"));
+    static constexpr RowTemplate<LevelData> Template{"Prefabs/Levels/", &LevelData::PrefabName,
+                                                     TemplateNeed::Required, "找不到关卡预制体："};
 };
 
 /// `Name` names its template below Prefabs/Enemy/.
@@ -75,6 +78,8 @@ struct MonsterData : TableBean {
              CFG_KEY(MonsterMoveType, "monsterMoveType"), CFG_KEY(Life, "life"), CFG_KEY(Speed, "speed"),
              CFG_KEY(LBHurtData, "LB_HurtData"), CFG_KEY(AudioAttack, "audio_Attack"),
              CFG_KEY(AudioDead, "audio_Dead"));
+    static constexpr RowTemplate<MonsterData> Template{"Prefabs/Enemy/", &MonsterData::Name,
+                                                       TemplateNeed::Required};
 };
 
 /// `Name` names its template below Prefabs/Enemy/WaveStronghold/.
@@ -84,6 +89,8 @@ struct WaveStrongholdData : TableBean {
     std::string AudioDead;
 
     CFG_BEAN(WaveStrongholdData, CFG_KEY(Id, "id"), CFG_KEY(Name, "name"), CFG_KEY(AudioDead, "audio_Dead"));
+    static constexpr RowTemplate<WaveStrongholdData> Template{
+        "Prefabs/Enemy/WaveStronghold/", &WaveStrongholdData::Name, TemplateNeed::Required};
 };
 
 /// `Name` names its template below Prefabs/Bullet/.
@@ -111,6 +118,8 @@ struct BulletData : TableBean {
              CFG_KEY(BoomATKPer, "boomATKPer"), CFG_KEY(TimeLiveMax, "time_Live_Max"),
              CFG_KEY(PenetrationMax, "penetrationMax"), CFG_KEY(LBHurtData, "LB_HurtData"),
              CFG_KEY(ParamsDic, "paramsDic"), CFG_KEY(ParamsDetial, "paramsDetial"));
+    static constexpr RowTemplate<BulletData> Template{"Prefabs/Bullet/", &BulletData::Name,
+                                                      TemplateNeed::Required, "找不到子弹"};
 };
 
 /// `Name` names its template below Prefabs/throwingObj/.
@@ -132,6 +141,8 @@ struct ThrowingObjData : TableBean {
              CFG_KEY(BoomTime, "boomTime"), CFG_KEY(BoomR, "boomR"), CFG_KEY(ForceX, "forceX"),
              CFG_KEY(ForceY, "forceY"), CFG_KEY(GravityScale, "gravityScale"), CFG_KEY(Mass, "mass"),
              CFG_KEY(Particle, "particle"), CFG_KEY(ParticleScale, "particleScale"), CFG_KEY(Audio, "audio"));
+    static constexpr RowTemplate<ThrowingObjData> Template{"Prefabs/throwingObj/", &ThrowingObjData::Name,
+                                                           TemplateNeed::Required, "找不到投掷物"};
 };
 
 /// The rider's weapon. `Name` names its template below Prefabs/PlayerWeapons/.
@@ -148,6 +159,8 @@ struct PlayerWeaponData : TableBean {
              CFG_ID(ButtleId, "buttleId", BulletData), CFG_KEY(ShootSpeed, "shootSpeed"),
              CFG_KEY(ShootDuration, "shootDuration"), CFG_KEY(ShootCooldown, "shootCooldown"),
              CFG_KEY(AudioShoot, "audio_Shoot"));
+    static constexpr RowTemplate<PlayerWeaponData> Template{"Prefabs/PlayerWeapons/", &PlayerWeaponData::Name,
+                                                            TemplateNeed::Required};
 };
 
 /// A box weapon's skill. `Name` names its template below Prefabs/Skill/, if it needs one.
@@ -168,6 +181,10 @@ struct WeaponSkillData : TableBean {
              CFG_KEY(DamageBonusBasicATK, "DamageBonus_BasicATK"),
              CFG_KEY(DamageBonusUpATK, "DamageBonus_UpATK"), CFG_KEY(ParamsDic, "paramsDic"),
              CFG_KEY(ParamsDetial, "paramsDetial"));
+
+    // Only a skill that puts an object into the world has a template.
+    static constexpr RowTemplate<WeaponSkillData> Template{"Prefabs/Skill/", &WeaponSkillData::Name,
+                                                           TemplateNeed::Optional, "没有技能实体，不生成"};
 };
 
 /// A buff that monsters can carry.
@@ -185,6 +202,8 @@ struct BuffData : TableBean {
              CFG_KEY(IsDuration, "isDuration"), CFG_KEY(Duration, "duration"),
              CFG_KEY(ParamsDic, "paramsDic"), CFG_KEY(ParamsDetial, "paramsDetial"),
              CFG_KEY(AudioCreated, "Audio_Created"));
+    static constexpr RowTemplate<BuffData> Template{"Prefabs/Buff/", &BuffData::PrefabName,
+                                                    TemplateNeed::Required};
 };
 
 /// A common effect. Its pool goes by the name of the template at `Path`.
@@ -196,6 +215,10 @@ struct ParticleData : TableBean {
 
     CFG_BEAN(ParticleData, CFG_KEY(Id, "id"), CFG_KEY(Name, "name"), CFG_KEY(Path, "path"),
              CFG_KEY(Detial, "detial"));
+
+    // The path is whole.
+    static constexpr RowTemplate<ParticleData> Template{"", &ParticleData::Path, TemplateNeed::Required,
+                                                        "没有此粒子或者没有SimpleParticle脚本"};
 };
 
 /// The music and the ambience.

@@ -3,6 +3,7 @@
 #include "data/tables/beans.h"
 #include "data/tables/discrete_rows.h"
 #include "data/tables/field_map.h"
+#include "framework/core/pools/row_template.h"
 
 namespace cfg {
 
@@ -124,6 +125,10 @@ struct WeaponData : TableBean {
              CFG_KEY(ShootCooldown, "shootCooldown"), CFG_KEY(ShootRangeMax, "shootRangeMax"),
              CFG_LINK(UpResItemId, "upResItemId", UpResItemId_Ref), CFG_KEY(AudioShoot, "audio_Shoot"),
              CFG_KEY(AudioSkill, "audio_Skill"));
+
+    // A weapon without a template is still a main weapon, but cannot go into a box.
+    static constexpr RowTemplate<WeaponData> Template{"Prefabs/Weapons/", &WeaponData::Name,
+                                                      TemplateNeed::Optional};
 };
 
 /// A buff offered at a stage-up. `Name` names its template below Prefabs/WeaponBuff/.
@@ -158,6 +163,8 @@ struct WeaponBuffData : TableBean {
              CFG_LINK(LastBuffLevel, "last_BuffLevel", LastBuffLevel_Ref, Absent::ZeroMeansNone),
              CFG_KEY(ParamsDic, "paramsDic"), CFG_KEY(LanguageName, "languageName"),
              CFG_KEY(LanguageDetial, "language_Detial"));
+    static constexpr RowTemplate<WeaponBuffData> Template{"Prefabs/WeaponBuff/", &WeaponBuffData::Name,
+                                                          TemplateNeed::Required, "找不到buff"};
 };
 
 /// The weapons that a level sells for empty boxes.

@@ -56,6 +56,17 @@ public:
     int Read(Constant<int> constant) const;
     float Read(Constant<float> constant) const;
 
+    /// The name of the file that `table`, one of these, was read from.
+    std::string_view FileOf(const auto& table) const
+    {
+        std::string_view found;
+        ForEachTable(*this, [&](const auto& each, std::string_view file) {
+            if (static_cast<const void*>(&each) == &table)
+                found = file;
+        });
+        return found;
+    }
+
     /// Hands over each table, const if `tables` is, with its file name, in load order.
     static void ForEachTable(auto& tables, auto&& visit)
     {

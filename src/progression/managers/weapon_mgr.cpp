@@ -3,9 +3,9 @@
 #include "data/save/level_mgr.h"
 #include "data/save/record_store.h"
 #include "data/tables/table_config_ctr.h"
-#include "engine/resources/resources.h"
 #include "framework/core/event_dispatcher.h"
 #include "framework/core/pools/pool_helper.h"
+#include "framework/core/pools/row_pools.h"
 #include "framework/core/quellan_debug.h"
 #include "framework/core/red_mgr.h"
 #include "progression/managers/reward_mgr.h"
@@ -30,11 +30,10 @@ void WeaponMgr::OnInit()
 /// A weapon without a template is still a main weapon, but cannot go into a box.
 void WeaponMgr::LoadTemplates()
 {
-    for (const cfg::WeaponData& row : DesignTables().LB_WeaponConfig.DataList()) {
-        const std::string path = "Prefabs/Weapons/" + row.Name;
-        if (Resources::Exists(path))
-            weaponDic[row.Id] = path;
-    }
+    const cfg::LB_WeaponConfig& table = DesignTables().LB_WeaponConfig;
+    for (const cfg::WeaponData& row : table.DataList())
+        if (LoadRowTemplate(row, DesignTables().FileOf(table)))
+            weaponDic[row.Id] = cfg::WeaponData::Template.Path(row);
     for (const auto& [id, path] : weaponDic)
         PoolHelper::PreLoad(path, 1);
 }

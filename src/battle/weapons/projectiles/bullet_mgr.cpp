@@ -1,16 +1,14 @@
 #include "battle/weapons/projectiles/bullet_mgr.h"
 
 #include "data/tables/table_config_ctr.h"
-#include "framework/core/quellan_debug.h"
 
 REGISTER_COMPONENT(BulletMgr);
 
 void BulletMgr::OnInit()
 {
     lB_BulletConfig = &DesignTables().LB_BulletConfig;
-    AddRowPools(iD_Name_ObjPool, lB_BulletConfig->DataList(), "Prefabs/Bullet/",
-                Node::Create("bulletParent", node),
-                [](const auto& row) { QuellanDebug::LogError("找不到子弹" + row.Name); });
+    iD_Name_ObjPool.Load(lB_BulletConfig->DataList(), DesignTables().FileOf(*lB_BulletConfig),
+                         Node::Create("bulletParent", node), {});
 }
 
 BulletBase* BulletMgr::GetBullet(int id)
@@ -25,7 +23,7 @@ BulletBase* BulletMgr::GetBullet(const std::string& name)
 
 BulletBase* BulletMgr::Take(const cfg::BulletData* row)
 {
-    BulletBase* bullet = TakeForRow(iD_Name_ObjPool, row);
+    BulletBase* bullet = iD_Name_ObjPool.Take(row);
     if (bullet && !bullet->isSetData)
         bullet->SetData(*row, Damage::one, this);
     return bullet;

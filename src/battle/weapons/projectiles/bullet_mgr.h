@@ -1,8 +1,13 @@
 #pragma once
 
 #include "battle/weapons/projectiles/bullet_base.h"
-#include "battle/weapons/row_pools.h"
+#include "framework/core/pools/row_pools.h"
 #include "framework/core/vessa_singleton.h"
+
+namespace cfg {
+template<class Row>
+class ListTable;
+}
 
 /// One pool of bullets for each row of the bullet table.
 class BulletMgr : public Game::VessaSingleton<BulletMgr>, public IBulletCreater {
@@ -18,5 +23,5 @@ private:
     BulletBase* Take(const cfg::BulletData* row);
 
     const cfg::ListTable<cfg::BulletData>* lB_BulletConfig = nullptr;
-    ID_Name_ObjPool<BulletBase> iD_Name_ObjPool;
+    RowPools<BulletBase> iD_Name_ObjPool;
 };

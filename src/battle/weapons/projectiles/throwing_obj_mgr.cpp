@@ -1,7 +1,6 @@
 #include "battle/weapons/projectiles/throwing_obj_mgr.h"
 
 #include "data/tables/table_config_ctr.h"
-#include "framework/core/quellan_debug.h"
 #include "framework/sound/sound_manager.h"
 
 REGISTER_COMPONENT(ThrowingObjMgr);
@@ -9,9 +8,8 @@ REGISTER_COMPONENT(ThrowingObjMgr);
 void ThrowingObjMgr::OnInit()
 {
     lb_ThrowingObjConfig = &DesignTables().LB_ThrowingObjConfig;
-    AddRowPools(iD_Name_ObjPool, lb_ThrowingObjConfig->DataList(), "Prefabs/throwingObj/",
-                Node::Create("throwingObj", node),
-                [](const auto& row) { QuellanDebug::LogError("找不到投掷物" + row.Name); });
+    iD_Name_ObjPool.Load(lb_ThrowingObjConfig->DataList(), DesignTables().FileOf(*lb_ThrowingObjConfig),
+                         Node::Create("throwingObj", node), {});
 }
 
 ThrowingObjBase* ThrowingObjMgr::GetThrowingObj(int id)
@@ -26,7 +24,7 @@ ThrowingObjBase* ThrowingObjMgr::GetThrowingObj(const std::string& name)
 
 ThrowingObjBase* ThrowingObjMgr::Take(const cfg::ThrowingObjData* row)
 {
-    ThrowingObjBase* thrown = TakeForRow(iD_Name_ObjPool, row);
+    ThrowingObjBase* thrown = iD_Name_ObjPool.Take(row);
     if (thrown)
         thrown->SetData(*row, this);
     return thrown;

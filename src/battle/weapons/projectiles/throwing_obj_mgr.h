@@ -1,8 +1,13 @@
 #pragma once
 
 #include "battle/weapons/projectiles/throwing_obj_base.h"
-#include "battle/weapons/row_pools.h"
+#include "framework/core/pools/row_pools.h"
 #include "framework/core/vessa_singleton.h"
+
+namespace cfg {
+template<class Row>
+class ListTable;
+}
 
 /// One pool for each row of the throwing object table.
 class ThrowingObjMgr : public Game::VessaSingleton<ThrowingObjMgr>, public IThrowingObjCreater {
@@ -18,5 +23,5 @@ private:
     ThrowingObjBase* Take(const cfg::ThrowingObjData* row);
 
     const cfg::ListTable<cfg::ThrowingObjData>* lb_ThrowingObjConfig = nullptr;
-    ID_Name_ObjPool<ThrowingObjBase> iD_Name_ObjPool;
+    RowPools<ThrowingObjBase> iD_Name_ObjPool;
 };

@@ -1,16 +1,14 @@
 #include "battle/weapons/skills/skill_mgr.h"
 
 #include "data/tables/table_config_ctr.h"
-#include "framework/core/quellan_debug.h"
 
 REGISTER_COMPONENT(SkillMgr);
 
 void SkillMgr::OnInit()
 {
     lb_WeaponSkillConfig = &DesignTables().LB_WeaponSkillConfig;
-    AddRowPools(iD_Name_ObjPool, lb_WeaponSkillConfig->DataList(), "Prefabs/Skill/",
-                Node::Create("skillParent", node),
-                [](const auto& row) { QuellanDebug::LogWarning("没有技能实体，不生成" + row.Name); });
+    iD_Name_ObjPool.Load(lb_WeaponSkillConfig->DataList(), DesignTables().FileOf(*lb_WeaponSkillConfig),
+                         Node::Create("skillParent", node), {});
 }
 
 SkillBase* SkillMgr::GetSkill(int id)
@@ -25,7 +23,7 @@ SkillBase* SkillMgr::GetSkill(const std::string& name)
 
 SkillBase* SkillMgr::Take(const cfg::WeaponSkillData* row)
 {
-    SkillBase* skill = TakeForRow(iD_Name_ObjPool, row);
+    SkillBase* skill = iD_Name_ObjPool.Take(row);
     if (skill && !skill->isSetData)
         skill->SetData(*row, this);
     return skill;

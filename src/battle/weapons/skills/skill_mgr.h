@@ -1,8 +1,13 @@
 #pragma once
 
-#include "battle/weapons/row_pools.h"
 #include "battle/weapons/skills/skill_base.h"
+#include "framework/core/pools/row_pools.h"
 #include "framework/core/vessa_singleton.h"
+
+namespace cfg {
+template<class Row>
+class ListTable;
+}
 
 /// One pool for each skill that has an object of its own.
 class SkillMgr : public Game::VessaSingleton<SkillMgr>, public ISkillCreater {
@@ -18,5 +23,5 @@ private:
     SkillBase* Take(const cfg::WeaponSkillData* row);
 
     const cfg::ListTable<cfg::WeaponSkillData>* lb_WeaponSkillConfig = nullptr;
-    ID_Name_ObjPool<SkillBase> iD_Name_ObjPool;
+    RowPools<SkillBase> iD_Name_ObjPool;
 };

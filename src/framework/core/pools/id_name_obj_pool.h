@@ -19,9 +19,17 @@ public:
     {
         if (ContainsKey(id) || ContainsKey(name))
             throw std::invalid_argument(fmt::format("there already is a pool {} or \"{}\"", id, name));
-        auto pool = std::make_unique<Pool>(parent, original, preloadNum);
-        Dic_Name[name] = pool.get();
-        Dic_ID[id] = std::move(pool);
+        AddById(id, original, parent, preloadNum);
+        Dic_Name[name] = Dic_ID[id].get();
+    }
+
+    /// For a table whose names repeat: the pool is found by its id alone. Throws std::invalid_argument when
+    /// the id is taken.
+    void AddById(int id, T* original, Node* parent, int preloadNum)
+    {
+        if (ContainsKey(id))
+            throw std::invalid_argument(fmt::format("there already is a pool {}", id));
+        Dic_ID[id] = std::make_unique<Pool>(parent, original, preloadNum);
     }
 
     T* GetFromID(int id) { return At(Dic_ID, id).GetObj(); }
