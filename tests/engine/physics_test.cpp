@@ -221,4 +221,45 @@ TEST_F(PhysicsTest, AProbeFindsWhatIsThereNowAndCanStopAtTheFirstWanted)
     EXPECT_EQ(asked.size(), 2);
 }
 
+TEST_F(PhysicsTest, AProbeOnContactsFindsWhatTouchesItsBodyThereAndNothingMerelyNear)
+{
+    // Balls without gravity: one touches the middle one from the left and one from below; one waits a hair to
+    // its right, closer than the margin by which the solver pairs bodies.
+    const auto ball = [&](std::string name, const std::string& position) {
+        Node* node = Spawn(R"({"position": )" + position + R"(, "components": {
+            "RigidBody": {"gravityScale": 0, "freezeRotation": true}, "CircleCollider": {}}})");
+        node->name = std::move(name);
+        return node;
+    };
+    Node* middle = ball("middle", "[0, 0]");
+    ball("left", "[-0.999, 0]");
+    ball("right", "[1.05, 0]");
+    ball("below", "[0, -0.999]");
+    const auto probe = [&](const std::string& offset) {
+        return Spawn(
+                   R"({"components": {"BoxCollider": {"isTrigger": true, "isProbe": true, "readsContacts": true,
+                                                       "size": [0.2, 0.4], "offset": )" +
+                       offset + "}}}",
+                   middle)
+            ->Get<Collider>();
+    };
+    const Collider* front = probe("[-0.5, 0]");
+    const Collider* back = probe("[0.5, 0]");
+    const Collider* below = probe("[0, -0.5]");
+    StepSeconds(0.1f);
+
+    const auto names = [](const Collider& probe) {
+        std::vector<Collider*> found;
+        probe.FindOverlaps(found);
+        std::vector<std::string> names;
+        for (const Collider* other : found)
+            names.push_back(other->node->name);
+        return names;
+    };
+    EXPECT_THAT(names(*front), ElementsAre("left"));
+    EXPECT_THAT(names(*back), ElementsAre()) << "near is not touching";
+    EXPECT_THAT(names(*below), ElementsAre("below"));
+    EXPECT_FALSE(front->OverlapsAny([](const Collider& other) { return other.node->name == "right"; }));
+}
+
 } // namespace

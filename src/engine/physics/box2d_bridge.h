@@ -99,3 +99,33 @@ void ForEachOverlap(const b2World& world, const ColliderShape& shape, LayerMask 
     } query(*shape.Get(), mask, except, visit);
     world.QueryAABB(&query, query.bounds);
 }
+
+/// Calls `visit(collider)` once for each solid collider of `mask` that touched `body` in the last step at a
+/// point inside a shape given in the world. A `visit` that gives a bool stops with false.
+template<class Visit>
+void ForEachTouching(b2Body& body, const ColliderShape& shape, LayerMask mask, Visit visit)
+{
+    for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) {
+        b2Contact& contact = *edge->contact;
+        if (!contact.IsTouching() || !contact.IsEnabled())
+            continue;
+        b2Fixture* other =
+            contact.GetFixtureA()->GetBody() == &body ? contact.GetFixtureB() : contact.GetFixtureA();
+        if (!mask.Contains(LayerOf(other)))
+            continue;
+        b2WorldManifold manifold;
+        contact.GetWorldManifold(&manifold);
+        const int count = contact.GetManifold()->pointCount;
+        bool isInside = false;
+        for (int i = 0; i < count && !isInside; ++i)
+            isInside = shape.Get()->TestPoint(kInPlace, manifold.points[i]);
+        if (!isInside)
+            continue;
+        if constexpr (std::is_same_v<decltype(visit(*ColliderOf(other))), bool>) {
+            if (!visit(*ColliderOf(other)))
+                return;
+        } else {
+            visit(*ColliderOf(other));
+        }
+    }
+}

@@ -26,6 +26,7 @@ void Collider::Describe(Fields& fields)
     fields("isTrigger", isTrigger);
     fields("sees", sees);
     fields("isProbe", isProbe);
+    fields("readsContacts", readsContacts);
     fields("friction", friction);
     fields("bounce", bounce);
 }
@@ -75,6 +76,11 @@ template<class Visit>
 void Collider::VisitOverlaps(Visit visit) const
 {
     const LayerMask mask = sees.value_or(Layers::CollidingWith(node->Layer()));
+    if (readsContacts) {
+        if (owner && owner->body)
+            ForEachTouching(*owner->body, Shape(WorldPlace()), mask, visit);
+        return;
+    }
     ForEachOverlap(PhysicsWorld::Get().Synced(), Shape(WorldPlace()), mask, Body(), visit);
 }
 

@@ -29,6 +29,10 @@ public:
     std::optional<LayerMask> sees;
     /// A trigger that reports nothing and costs nothing until FindOverlaps asks it.
     bool isProbe = false;
+    /// A probe that finds only what touched its body in the last step, at a point inside the probe. It reads
+    /// the contacts that the solver keeps anyway, so it costs next to nothing; put it across the body's
+    /// outline.
+    bool readsContacts = false;
     /// A trigger that reports once after each step, however much it holds, for components that want only
     /// the whole. Set it before the first step.
     bool isChecked = false;
