@@ -8,15 +8,14 @@ import tempfile
 from pathlib import Path
 
 GAME = Path(__file__).resolve().parent / "love_pile"
+TOOLS = Path(__file__).resolve().parents[2] / "tools"
 SECONDS = 10
 
 
 def installed():
-    """Installs Debian's package when it is missing; only the benchmarks need it."""
+    """Installs Debian's package when it is missing, as the build installs its own; only the benchmarks need it."""
     if not shutil.which("love"):
-        print("Installing LÖVE for the peer rows", file=sys.stderr)
-        quiet = {"stdout": sys.stderr, "env": {**os.environ, "DEBIAN_FRONTEND": "noninteractive"}}
-        subprocess.run(["apt-get", "install", "-y", "-q", "love"], check=False, **quiet)
+        subprocess.run([TOOLS / "install-packages", TOOLS / "bench-packages.txt"], check=False, stdout=sys.stderr)
     return shutil.which("love") is not None
 
 
