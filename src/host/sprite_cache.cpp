@@ -1,13 +1,13 @@
 #include "host/sprite_cache.h"
 
 #include "engine/core/log.h"
+#include "host/bitmap_margin.h"
 #include "host/png.h"
 
 #include <cstring>
 
 namespace {
 
-/// Each picture is framed by a copy of its edge, so that filtering never reaches a neighbour.
 constexpr int kMargin = 1;
 /// A sprite that would take more of a page than one part in this many gets its own texture.
 constexpr int kLargeShare = 40;
@@ -22,21 +22,6 @@ SDL_BlendMode BestBlendMode(SDL_Renderer* renderer)
     const bool isSupported = SDL_SetRenderDrawBlendMode(renderer, premultiplied) == 0;
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     return isSupported ? premultiplied : SDL_BLENDMODE_BLEND;
-}
-
-Bitmap WithMargin(const Bitmap& source)
-{
-    Bitmap framed{source.width + 2 * kMargin, source.height + 2 * kMargin};
-    framed.rgba.resize(size_t{4} * framed.width * framed.height);
-    const size_t rowBytes = size_t{4} * source.width;
-    for (int y = 0; y < framed.height; ++y) {
-        const uint8_t* from = &source.rgba[rowBytes * std::clamp(y - kMargin, 0, source.height - 1)];
-        uint8_t* to = &framed.rgba[size_t{4} * framed.width * y];
-        std::memcpy(to, from, 4);
-        std::memcpy(to + 4, from, rowBytes);
-        std::memcpy(to + 4 + rowBytes, from + rowBytes - 4, 4);
-    }
-    return framed;
 }
 
 void Recolor(Bitmap& bitmap, SpriteVariant variant, bool premultiply)
@@ -106,7 +91,7 @@ void SpriteCache::Upload(Entry& entry, const Sprite& sprite, SpriteVariant varia
         return;
     if (!sprite.file.empty())
         RefuseLargerThan(sprite.file, largestTexture.x - 2 * kMargin, largestTexture.y - 2 * kMargin);
-    Bitmap pixels = sprite.file.empty() ? WithMargin(sprite.bitmap) : WithMargin(LoadPng(sprite.file));
+    Bitmap pixels = sprite.file.empty() ? WithMargin(sprite.bitmap, kMargin) : LoadPng(sprite.file, kMargin);
     Recolor(pixels, variant, IsPremultiplied());
     if (entry.room.w != pixels.width || entry.room.h != pixels.height)
         FindRoom(entry, pixels.width, pixels.height);
