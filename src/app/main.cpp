@@ -7,6 +7,7 @@
 #include "host/event_pump.h"
 #include "host/fonts.h"
 #include "host/frame_pacer.h"
+#include "host/heap.h"
 #include "host/mixer_audio.h"
 #include "host/paths.h"
 #include "host/services/local_services.h"
@@ -82,6 +83,7 @@ int Run(const CommandLine& commandLine)
 
 int main(int count, char** arguments)
 {
+    ReturnLargeBlocksAtOnce();
     try {
         const CommandLine commandLine(count, arguments, {"--data-dir"});
         if (!commandLine.operands.empty())
