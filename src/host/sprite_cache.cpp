@@ -13,6 +13,37 @@ constexpr int kMargin = 1;
 constexpr int kLargeShare = 40;
 constexpr int64_t kIdleFramesBeforeEviction = 300;
 constexpr int64_t kLeastFramesBetweenStartOvers = 300;
+/// Pixels of a texture that holds a screenful (4 MiB); the loading screen's backdrop holds 1.9 million.
+constexpr int kScreenful = 1024 * 1024;
+
+uint64_t KeyOf(const Quad& quad)
+{
+    return uint64_t{quad.sprite->id} << 8 | static_cast<uint8_t>(quad.variant);
+}
+
+bool IsOpaque(const Bitmap& bitmap)
+{
+    for (size_t alpha = 3; alpha < bitmap.rgba.size(); alpha += 4)
+        if (bitmap.rgba[alpha] != 255)
+            return false;
+    return true;
+}
+
+/// Axis-aligned, and over all of `screen`.
+bool Covers(const Quad& quad, const Rect& screen)
+{
+    for (const Vector2 corner : quad.corners) {
+        const bool isOnAnEdge = (corner.x <= screen.min.x || corner.x >= screen.max.x) &&
+                                (corner.y <= screen.min.y || corner.y >= screen.max.y);
+        if (!isOnAnEdge)
+            return false;
+    }
+    const auto [lowX, highX] =
+        std::ranges::minmax({quad.corners[0].x, quad.corners[1].x, quad.corners[2].x, quad.corners[3].x});
+    const auto [lowY, highY] =
+        std::ranges::minmax({quad.corners[0].y, quad.corners[1].y, quad.corners[2].y, quad.corners[3].y});
+    return lowX <= screen.min.x && highX >= screen.max.x && lowY <= screen.min.y && highY >= screen.max.y;
+}
 
 SDL_BlendMode BestBlendMode(SDL_Renderer* renderer)
 {
@@ -49,9 +80,10 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, SDL_Point pageSize)
     }
 }
 
-const std::vector<SpriteCache::Placement>& SpriteCache::Place(const std::vector<Quad>& quads)
+const std::vector<SpriteCache::Placement>& SpriteCache::Place(std::span<const Quad> quads)
 {
     ++frame;
+    DropScreenfulsNotIn(quads);
     const size_t pagesBefore = std::max<size_t>(sharedPages.size(), 1);
     PlaceAll(quads);
     if (sharedPages.size() > pagesBefore && frame - lastStartOver >= kLeastFramesBetweenStartOvers) {
@@ -65,17 +97,49 @@ const std::vector<SpriteCache::Placement>& SpriteCache::Place(const std::vector<
     return placements;
 }
 
+size_t SpriteCache::FirstShown(std::span<const Quad> quads, const Rect& screen,
+                               const std::vector<Rect>& clips) const
+{
+    for (size_t i = quads.size(); i-- > 0;) {
+        const Quad& quad = quads[i];
+        const Rect& clip = clips[quad.clip];
+        const bool isClipped = clip.min.x > screen.min.x || clip.min.y > screen.min.y ||
+                               clip.max.x < screen.max.x || clip.max.y < screen.max.y;
+        if (quad.color.a < 1 || isClipped || !Covers(quad, screen))
+            continue;
+        const auto found = entries.find(KeyOf(quad));
+        if (found != entries.end() && found->second.isOpaque &&
+            found->second.revision == quad.sprite->revision)
+            return i;
+    }
+    return 0;
+}
+
 size_t SpriteCache::TextureCount() const
 {
     return sharedPages.size() +
            std::ranges::count_if(entries, [](const auto& item) { return item.second.ownPage != nullptr; });
 }
 
-void SpriteCache::PlaceAll(const std::vector<Quad>& quads)
+void SpriteCache::DropScreenfulsNotIn(std::span<const Quad> quads)
+{
+    std::vector<uint64_t> screenfuls;
+    for (const auto& [key, entry] : entries)
+        if (entry.ownPage && entry.room.w * entry.room.h >= kScreenful)
+            screenfuls.push_back(key);
+    if (screenfuls.empty())
+        return;
+    for (const Quad& quad : quads)
+        std::erase(screenfuls, KeyOf(quad));
+    for (const uint64_t key : screenfuls)
+        entries.erase(key);
+}
+
+void SpriteCache::PlaceAll(std::span<const Quad> quads)
 {
     placements.clear();
     for (const Quad& quad : quads) {
-        Entry& entry = entries[uint64_t{quad.sprite->id} << 8 | static_cast<uint8_t>(quad.variant)];
+        Entry& entry = entries[KeyOf(quad)];
         if (entry.revision != quad.sprite->revision) {
             entry.revision = quad.sprite->revision;
             Guarded([&] { Upload(entry, *quad.sprite, quad.variant); });
@@ -93,6 +157,7 @@ void SpriteCache::Upload(Entry& entry, const Sprite& sprite, SpriteVariant varia
         RefuseLargerThan(sprite.file, largestTexture.x - 2 * kMargin, largestTexture.y - 2 * kMargin);
     Bitmap pixels = sprite.file.empty() ? WithMargin(sprite.bitmap, kMargin) : LoadPng(sprite.file, kMargin);
     Recolor(pixels, variant, IsPremultiplied());
+    entry.isOpaque = IsOpaque(pixels);
     if (entry.room.w != pixels.width || entry.room.h != pixels.height)
         FindRoom(entry, pixels.width, pixels.height);
     SDL_UpdateTexture(entry.placement.texture, &entry.room, pixels.rgba.data(), pixels.width * 4);
