@@ -15,21 +15,31 @@ public:
     std::map<std::string, Pool*, std::less<>> Dic_Name;
 
     /// Throws std::invalid_argument when the id or the name is taken.
-    void Add(int id, const std::string& name, T* original, Node* parent, int preloadNum)
+    void Add(int id, const std::string& name, T* original, Node* parent, int preloadNum, PoolRules rules = {})
     {
         if (ContainsKey(id) || ContainsKey(name))
             throw std::invalid_argument(fmt::format("there already is a pool {} or \"{}\"", id, name));
-        AddById(id, original, parent, preloadNum);
+        AddById(id, original, parent, preloadNum, rules);
         Dic_Name[name] = Dic_ID[id].get();
     }
 
     /// For a table whose names repeat: the pool is found by its id alone. Throws std::invalid_argument when
     /// the id is taken.
-    void AddById(int id, T* original, Node* parent, int preloadNum)
+    void AddById(int id, T* original, Node* parent, int preloadNum, PoolRules rules = {})
     {
         if (ContainsKey(id))
             throw std::invalid_argument(fmt::format("there already is a pool {}", id));
-        Dic_ID[id] = std::make_unique<Pool>(parent, original, preloadNum);
+        Dic_ID[id] = std::make_unique<Pool>(parent, original, preloadNum, rules);
+    }
+
+    /// For pools that have no id, such as those named after their templates. Throws std::invalid_argument
+    /// when the name is taken.
+    void AddByName(const std::string& name, T* original, Node* parent, int preloadNum, PoolRules rules = {})
+    {
+        if (ContainsKey(name))
+            throw std::invalid_argument(fmt::format("there already is a pool \"{}\"", name));
+        Dic_Name[name] =
+            nameOnly.emplace_back(std::make_unique<Pool>(parent, original, preloadNum, rules)).get();
     }
 
     T* GetFromID(int id) { return At(Dic_ID, id).GetObj(); }
@@ -40,6 +50,8 @@ public:
     void RecycleAll()
     {
         for (const auto& [id, pool] : Dic_ID)
+            pool->RecycleOutlist();
+        for (const auto& pool : nameOnly)
             pool->RecycleOutlist();
     }
 
@@ -54,4 +66,7 @@ private:
             throw std::out_of_range(fmt::format("there is no pool \"{}\"", key));
         return *found->second;
     }
+
+    /// In the order they were added.
+    std::vector<std::unique_ptr<Pool>> nameOnly;
 };
