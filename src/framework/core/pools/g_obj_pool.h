@@ -34,8 +34,8 @@ struct PoolRules {
     bool keepLocalPlace = false;
 };
 
-/// Copies of one object (a node, or a component's node) under one parent. This is every pool of the game:
-/// the others name a set of rules, or keep many of these.
+/// Copies of one object (a node, or a component's node) under one parent. Every pool of scene objects is
+/// one of these: the others name a set of rules, or keep many of these.
 template<class T>
 class GObjPool {
 public:

@@ -15,31 +15,30 @@ public:
     std::map<std::string, Pool*, std::less<>> Dic_Name;
 
     /// Throws std::invalid_argument when the id or the name is taken.
-    void Add(int id, const std::string& name, T* original, Node* parent, int preloadNum, PoolRules rules = {})
+    void Add(int id, const std::string& name, T* original, Node* parent, int preloadNum)
     {
         if (ContainsKey(id) || ContainsKey(name))
             throw std::invalid_argument(fmt::format("there already is a pool {} or \"{}\"", id, name));
-        AddById(id, original, parent, preloadNum, rules);
+        AddById(id, original, parent, preloadNum);
         Dic_Name[name] = Dic_ID[id].get();
     }
 
     /// For a table whose names repeat: the pool is found by its id alone. Throws std::invalid_argument when
     /// the id is taken.
-    void AddById(int id, T* original, Node* parent, int preloadNum, PoolRules rules = {})
+    void AddById(int id, T* original, Node* parent, int preloadNum)
     {
         if (ContainsKey(id))
             throw std::invalid_argument(fmt::format("there already is a pool {}", id));
-        Dic_ID[id] = std::make_unique<Pool>(parent, original, preloadNum, rules);
+        Dic_ID[id] = std::make_unique<Pool>(parent, original, preloadNum);
     }
 
     /// For pools that have no id, such as those named after their templates. Throws std::invalid_argument
     /// when the name is taken.
-    void AddByName(const std::string& name, T* original, Node* parent, int preloadNum, PoolRules rules = {})
+    void AddByName(const std::string& name, T* original, Node* parent, int preloadNum)
     {
         if (ContainsKey(name))
             throw std::invalid_argument(fmt::format("there already is a pool \"{}\"", name));
-        Dic_Name[name] =
-            nameOnly.emplace_back(std::make_unique<Pool>(parent, original, preloadNum, rules)).get();
+        Dic_Name[name] = nameOnly.emplace_back(std::make_unique<Pool>(parent, original, preloadNum)).get();
     }
 
     T* GetFromID(int id) { return At(Dic_ID, id).GetObj(); }

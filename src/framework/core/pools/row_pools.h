@@ -15,7 +15,6 @@ struct RowPoolShape {
     bool shelfPerRow = false;
     /// Names may repeat in some tables, which then find their pools by id alone.
     bool byName = true;
-    PoolRules rules = {};
 };
 
 /// Says that a row has no usable template. `file` is the table's file.
@@ -111,8 +110,8 @@ private:
     {
         Node* home = shape.shelfPerRow ? Node::Create(row.Name, parent) : parent;
         if (shape.byName)
-            this->Add(row.Id, row.Name, original, home, shape.copiesInAdvance, shape.rules);
+            this->Add(row.Id, row.Name, original, home, shape.copiesInAdvance);
         else
-            this->AddById(row.Id, original, home, shape.copiesInAdvance, shape.rules);
+            this->AddById(row.Id, original, home, shape.copiesInAdvance);
     }
 };
