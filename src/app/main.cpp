@@ -67,7 +67,9 @@ void Play(Window& window, const std::string& dataFolder)
 
 int Run(const CommandLine& commandLine)
 {
-    Window window(kTitle);
+    // Decoding it is most of the first frame's work, and can be done while the window opens.
+    const std::string loadingBackdrop = ShippedResourceFolder() + "/Atlas/Loading/backdrop.png";
+    Window window(kTitle, {loadingBackdrop});
     try {
         Screen::SetHeight(window.ScreenHeight());
         const auto dataFolder = commandLine.Option("--data-dir");

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kMargin = 1;
 /// A sprite that would take more of a page than one part in this many gets its own texture.
 constexpr int kLargeShare = 40;
 constexpr int64_t kIdleFramesBeforeEviction = 300;
@@ -155,7 +154,13 @@ void SpriteCache::Upload(Entry& entry, const Sprite& sprite, SpriteVariant varia
         return;
     if (!sprite.file.empty())
         RefuseLargerThan(sprite.file, largestTexture.x - 2 * kMargin, largestTexture.y - 2 * kMargin);
-    Bitmap pixels = sprite.file.empty() ? WithMargin(sprite.bitmap, kMargin) : LoadPng(sprite.file, kMargin);
+    Bitmap pixels;
+    if (sprite.file.empty())
+        pixels = WithMargin(sprite.bitmap, kMargin);
+    else if (auto decoded = ahead.Take(sprite.file, kMargin))
+        pixels = std::move(*decoded);
+    else
+        pixels = LoadPng(sprite.file, kMargin);
     Recolor(pixels, variant, IsPremultiplied());
     entry.isOpaque = IsOpaque(pixels);
     if (entry.room.w != pixels.width || entry.room.h != pixels.height)

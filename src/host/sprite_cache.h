@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/draw/draw_list.h"
+#include "host/pictures_ahead.h"
 #include "host/texture_page.h"
 
 #include <list>
@@ -37,6 +38,11 @@ public:
     /// software renderer cannot blend those, and it does not filter.
     bool IsPremultiplied() const { return blendMode != SDL_BLENDMODE_BLEND; }
     size_t TextureCount() const;
+    /// Where to look first for a picture's pixels.
+    void TakeFrom(PicturesAhead pictures) { ahead = std::move(pictures); }
+
+    /// Of the copies of its edge that frame each picture, so that filtering never reaches a neighbour.
+    static constexpr int kMargin = 1;
 
 private:
     struct Entry {
@@ -63,6 +69,7 @@ private:
     std::list<TexturePage> sharedPages;
     std::unordered_map<uint64_t, Entry> entries;
     std::vector<Placement> placements;
+    PicturesAhead ahead;
     int64_t frame = 0;
     int64_t lastStartOver = 0;
 };

@@ -1,3 +1,4 @@
+#include "host/pictures_ahead.h"
 #include "host/png.h"
 #include "host/sdl_handle.h"
 #include "support/temp_folder.h"
@@ -68,5 +69,21 @@ TEST(PngTest, AFileThatIsNotAPictureIsNamed)
     EXPECT_THAT([&] { LoadPng(folder.Path() + "/notes.png", 1); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("notes.png")));
     EXPECT_THAT([&] { LoadPng(folder.Path() + "/missing.png"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("missing.png")));
+}
+
+TEST(PngTest, APictureDecodedAheadIsTakenOnceAsLoadPngWouldGiveIt)
+{
+    const TempFolder folder;
+    const std::string file = folder.Path() + "/first.png", missing = folder.Path() + "/missing.png";
+    SaveSample(file, SDL_PIXELFORMAT_RGBA32);
+    PicturesAhead ahead({file, missing}, 1);
+
+    EXPECT_EQ(ahead.Take(file, 2), std::nullopt);
+    const std::optional<Bitmap> taken = ahead.Take(file, 1);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->rgba, LoadPng(file, 1).rgba);
+    EXPECT_EQ(ahead.Take(file, 1), std::nullopt);
+    EXPECT_THAT([&] { ahead.Take(missing, 1); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("missing.png")));
 }

@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 #include "host/letterbox.h"
 #include "host/offscreen.h"
+#include "host/png.h"
 #include "support/temp_folder.h"
 
 #include <gmock/gmock.h>
@@ -190,6 +191,24 @@ TEST_F(RendererTest, AScreenfulGoesInTheFirstFrameThatDoesNotDrawIt)
     // A large picture that is not a screenful stays for a while, in case it is drawn again.
     cache.Place(std::vector<Quad>{{&backdrop}});
     EXPECT_EQ(cache.TextureCount(), 2u);
+}
+
+TEST_F(RendererTest, APictureDecodedAheadIsDrawnAndItsFaultIsReportedOnce)
+{
+    const TempFolder folder;
+    const std::string file = folder.Path() + "/first.png", missing = folder.Path() + "/missing.png";
+    SavePng(Picture(3, 3, {kGreen}).bitmap, file);
+    screen.Sprites().TakeFrom(PicturesAhead({file, missing}, SpriteCache::kMargin));
+    Log::ClearErrors();
+    const Sprite first{.file = file}, unreadable{.file = missing};
+    for (int frame = 0; frame < 2; ++frame) {
+        list.AddRect(first, kScreen, {});
+        list.AddRect(unreadable, kScreen, {});
+        Render();
+    }
+    EXPECT_THAT(At(0, 0), IsColor(0, 255, 0));
+    EXPECT_THAT(At(63, 63), IsColor(0, 255, 0));
+    EXPECT_THAT(Log::Errors(), ElementsAre(HasSubstr("missing.png")));
 }
 
 TEST_F(RendererTest, AnUnreadableSpriteIsReportedOnceAndSkipped)
