@@ -30,18 +30,22 @@ void WeaponTargetFinder::Created()
     m_collider2D->isChecked = true;
 }
 
+/// Only one that would replace the target so far is worth the exact test of its shape.
 void WeaponTargetFinder::TriggerChecked()
 {
-    m_collider2D->ForEachHeld([this](const Collider& other) { Consider(other); });
+    if (!isRun)
+        return;
+    IHurt* worthy = nullptr;
+    m_collider2D->SearchHeld([&](const Collider& other) { return (worthy = Rival(other)) != nullptr; },
+                             [&](Collider&) { target = worthy; });
 }
 
-void WeaponTargetFinder::Consider(const Collider& other)
+IHurt* WeaponTargetFinder::Rival(const Collider& other) const
 {
-    IHurt* candidate = isRun ? other.node->Get<IHurt>() : nullptr;
+    IHurt* candidate = other.node->Get<IHurt>();
     if (!candidate || !candidate->IsCanBeTarget() || !candidate->IsFairGameFor(targetEnum))
-        return;
-    if (!HasValidTarget() || Prefers(*candidate, *target))
-        target = candidate;
+        return nullptr;
+    return !HasValidTarget() || Prefers(*candidate, *target) ? candidate : nullptr;
 }
 
 void WeaponTargetFinder::Update()

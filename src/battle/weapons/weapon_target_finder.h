@@ -17,7 +17,8 @@ protected:
 private:
     void Created() override;
     void TriggerChecked() override;
-    void Consider(const Collider& other);
+    /// What stands on `other`, if it would replace the target.
+    IHurt* Rival(const Collider& other) const;
     void Update() override;
 };
 
