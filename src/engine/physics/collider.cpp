@@ -74,6 +74,12 @@ void Collider::LayerChanged()
     fixture->SetFilterData(FilterFor(node->Layer()));
 }
 
+const b2Body* Collider::BodyInWorld() const
+{
+    const RigidBody* body = Body();
+    return body ? body->body : nullptr;
+}
+
 LayerMask Collider::Seen() const
 {
     return sees.value_or(Layers::CollidingWith(node->Layer()));
@@ -88,7 +94,7 @@ void Collider::VisitOverlaps(Visit visit) const
             ForEachTouching(*owner->body, Shape(WorldPlace()), mask, visit);
         return;
     }
-    ForEachOverlap(PhysicsWorld::Get().Synced(), Shape(WorldPlace()), mask, Body(), visit);
+    ForEachOverlap(PhysicsWorld::Get().Synced(), Shape(WorldPlace()), mask, BodyInWorld(), visit);
 }
 
 void Collider::FindOverlaps(std::vector<Collider*>& found) const

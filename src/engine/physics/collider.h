@@ -82,6 +82,8 @@ private:
     template<class Visit>
     void VisitOverlaps(Visit visit) const;
     LayerMask Seen() const;
+    /// Box2D's body for its rigid body, or null.
+    const b2Body* BodyInWorld() const;
     void ListHeld();
     void FindOwner();
     Affine WorldPlace() const;

@@ -30,7 +30,7 @@ struct PhysicsWorld::Search {
     Collider* trigger;
     ColliderShape shape;
     LayerMask mask;
-    const RigidBody* except;
+    const b2Body* except;
 };
 
 PhysicsWorld::PhysicsWorld()
@@ -128,7 +128,8 @@ void PhysicsWorld::UpdateOverlaps(Collider& trigger)
     if (trigger.isChecked) {
         trigger.held.clear();
         trigger.waitingSearch = searches.size();
-        searches.push_back({&trigger, trigger.Shape(trigger.WorldPlace()), trigger.Seen(), trigger.Body()});
+        searches.push_back(
+            {&trigger, trigger.Shape(trigger.WorldPlace()), trigger.Seen(), trigger.BodyInWorld()});
         reports.push_back({&trigger, nullptr, nullptr});
         return;
     }
