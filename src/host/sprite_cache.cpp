@@ -4,6 +4,7 @@
 #include "host/bitmap_margin.h"
 #include "host/png.h"
 
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -28,20 +29,26 @@ bool IsOpaque(const Bitmap& bitmap)
     return true;
 }
 
-/// Axis-aligned, and over all of `screen`.
+/// Whether the quad's two triangles cover `screen`: so they do when its corners lie, in turn, beyond each of
+/// the screen's four corners.
 bool Covers(const Quad& quad, const Rect& screen)
 {
-    for (const Vector2 corner : quad.corners) {
-        const bool isOnAnEdge = (corner.x <= screen.min.x || corner.x >= screen.max.x) &&
-                                (corner.y <= screen.min.y || corner.y >= screen.max.y);
-        if (!isOnAnEdge)
+    std::array<int, 4> regions{};
+    for (size_t i = 0; i < 4; ++i) {
+        const Vector2 corner = quad.corners[i];
+        const bool isLeft = corner.x <= screen.min.x, isRight = corner.x >= screen.max.x;
+        const bool isBelow = corner.y <= screen.min.y, isAbove = corner.y >= screen.max.y;
+        if (!(isLeft || isRight) || !(isBelow || isAbove))
+            return false;
+        regions[i] = int{isRight} << 1 | int{isAbove};
+    }
+    unsigned seen = 0;
+    for (size_t i = 0; i < 4; ++i) {
+        seen |= 1u << regions[i];
+        if (std::popcount(static_cast<unsigned>(regions[i] ^ regions[(i + 1) % 4])) != 1)
             return false;
     }
-    const auto [lowX, highX] =
-        std::ranges::minmax({quad.corners[0].x, quad.corners[1].x, quad.corners[2].x, quad.corners[3].x});
-    const auto [lowY, highY] =
-        std::ranges::minmax({quad.corners[0].y, quad.corners[1].y, quad.corners[2].y, quad.corners[3].y});
-    return lowX <= screen.min.x && highX >= screen.max.x && lowY <= screen.min.y && highY >= screen.max.y;
+    return seen == 0b1111;
 }
 
 SDL_BlendMode BestBlendMode(SDL_Renderer* renderer)

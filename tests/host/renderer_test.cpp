@@ -147,15 +147,19 @@ TEST_F(RendererTest, WhatAnOpaquePictureOverTheWholeScreenHidesIsNotLoaded)
     const struct {
         bool isTranslucent;
         Rect rect;
-        float degrees;
+        Affine place;
         float alpha;
         bool isClipped;
         bool hides;
     } cases[] = {
-        {false, kScreen, 0, 1, false, true},  {false, beyond, 0, 1, false, true},
-        {true, kScreen, 0, 1, false, false},  {false, kScreen, 0, 0.995f, false, false},
-        {false, kScreen, 0, 1, true, false},  {false, short1, 0, 1, false, false},
-        {false, beyond, 10, 1, false, false},
+        {false, kScreen, {}, 1, false, true},
+        {false, beyond, {}, 1, false, true},
+        {false, kScreen, Affine::From({kSide, 0}, 0, {-1, 1}), 1, false, true},
+        {true, kScreen, {}, 1, false, false},
+        {false, kScreen, {}, 0.995f, false, false},
+        {false, kScreen, {}, 1, true, false},
+        {false, short1, {}, 1, false, false},
+        {false, beyond, Affine::From({}, 10), 1, false, false},
     };
     for (int i = 0; const auto& test : cases) {
         SCOPED_TRACE(i++);
@@ -165,8 +169,7 @@ TEST_F(RendererTest, WhatAnOpaquePictureOverTheWholeScreenHidesIsNotLoaded)
             list.AddRect(behind, kScreen, {});
             if (test.isClipped)
                 list.PushClip(short1);
-            list.AddRect(cover, test.rect, Affine::From({}, test.degrees),
-                         Color::white.WithAlpha(test.alpha));
+            list.AddRect(cover, test.rect, test.place, Color::white.WithAlpha(test.alpha));
             Render();
         };
         // The first frame loads all, since it has yet to learn that the cover is opaque.
