@@ -139,6 +139,18 @@ void SpriteCache::DropScreenfulsNotIn(std::span<const Quad> quads)
         std::erase(screenfuls, KeyOf(quad));
     for (const uint64_t key : screenfuls)
         entries.erase(key);
+    if (!sharedPages.empty() && !screenfuls.empty())
+        DrawNothingWith(sharedPages.front().Texture());
+}
+
+void SpriteCache::DrawNothingWith(SDL_Texture* texture)
+{
+    // A driver may hold a deleted texture until another is drawn with: so it does here, before the next
+    // screen's pictures are loaded. A single point of clear colour draws no pixel.
+    const SDL_Vertex point{};
+    const std::array vertices{point, point, point};
+    SDL_RenderGeometry(renderer, texture, vertices.data(), 3, nullptr, 0);
+    SDL_RenderFlush(renderer);
 }
 
 void SpriteCache::PlaceAll(std::span<const Quad> quads)

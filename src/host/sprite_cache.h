@@ -55,6 +55,7 @@ private:
     };
 
     void DropScreenfulsNotIn(std::span<const Quad> quads);
+    void DrawNothingWith(SDL_Texture* texture);
     void PlaceAll(std::span<const Quad> quads);
     void Upload(Entry& entry, const Sprite& sprite, SpriteVariant variant);
     void FindRoom(Entry& entry, int width, int height);
