@@ -196,6 +196,22 @@ TEST_F(RendererTest, AScreenfulGoesInTheFirstFrameThatDoesNotDrawIt)
     EXPECT_EQ(cache.TextureCount(), 2u);
 }
 
+TEST_F(RendererTest, TheFrameThatDropsAScreenfulLooksAsIfItHadNeverBeenThere)
+{
+    const Sprite backdrop = Picture(1024, 1024, {kBlue}), ghost = Picture(4, 4, {{255, 0, 0, 100}});
+    const auto drawGhost = [&] { list.AddRect(ghost, {{0, 0}, {kSide, kSide / 2}}, {}); };
+    list.AddRect(backdrop, kScreen, {});
+    drawGhost();
+    Render();
+    drawGhost();
+    Render();
+    EXPECT_EQ(screen.Sprites().TextureCount(), 1u);
+
+    Offscreen fresh(kSide, kSide);
+    drawGhost();
+    EXPECT_EQ(shot.rgba, fresh.Capture(list).rgba);
+}
+
 TEST_F(RendererTest, APictureDecodedAheadIsDrawnAndItsFaultIsReportedOnce)
 {
     const TempFolder folder;
