@@ -77,8 +77,19 @@ void Collider::VisitOverlaps(Visit visit) const
 {
     const LayerMask mask = sees.value_or(Layers::CollidingWith(node->Layer()));
     if (readsContacts) {
-        if (owner && owner->body)
-            ForEachTouching(*owner->body, Shape(WorldPlace()), mask, visit);
+        if (!owner || !owner->body)
+            return;
+        // Made at the first contact that needs it, since many asks meet none.
+        std::optional<ProbeArea> area;
+        const auto isInside = [&](b2Vec2 point) {
+            if (!area) {
+                const Affine place = WorldPlace();
+                const std::optional<Rect> box = UprightBox(place);
+                area = box ? ProbeArea(*box) : ProbeArea(Shape(place));
+            }
+            return area->Contains(point);
+        };
+        ForEachTouching(*owner->body, mask, isInside, visit);
         return;
     }
     ForEachOverlap(PhysicsWorld::Get().Synced(), Shape(WorldPlace()), mask, Body(), visit);
@@ -164,11 +175,16 @@ void BoxCollider::Describe(Fields& fields)
     fields("bevel", bevel);
 }
 
-ColliderShape BoxCollider::Shape(const Affine& place) const
+BoxCollider::HalfBox BoxCollider::Half(const Affine& place) const
 {
     const float width = std::max(size.x * place.right.Length() / 2, kLeastExtent);
     const float height = std::max(size.y * place.up.Length() / 2, kLeastExtent);
-    const float cut = std::min({bevel, width - kLeastExtent, height - kLeastExtent});
+    return {width, height, std::min({bevel, width - kLeastExtent, height - kLeastExtent})};
+}
+
+ColliderShape BoxCollider::Shape(const Affine& place) const
+{
+    const auto [width, height, cut] = Half(place);
     const float angle = place.right.y == 0 ? 0 : std::atan2(place.right.y, place.right.x);
 
     b2PolygonShape polygon;
@@ -185,6 +201,16 @@ ColliderShape BoxCollider::Shape(const Affine& place) const
     }
     polygon.Set(corners, count);
     return {polygon};
+}
+
+std::optional<Rect> BoxCollider::UprightBox(const Affine& place) const
+{
+    const auto [width, height, cut] = Half(place);
+    if (cut >= kLeastExtent || place.right.y != 0)
+        return std::nullopt;
+    // Box2D sets each corner of an unturned box at its half extent added to the centre, in this order.
+    const Vector2 center = place.origin;
+    return Rect{{-width + center.x, -height + center.y}, {width + center.x, height + center.y}};
 }
 
 void CircleCollider::Describe(Fields& fields)

@@ -66,6 +66,9 @@ private:
 
     /// `place` carries the shape's own plane, centred on it, to where it is wanted.
     virtual ColliderShape Shape(const Affine& place) const = 0;
+    /// The corners of the shape at `place` when it is a box that Box2D would set upright, which a probe can
+    /// test by its edges.
+    virtual std::optional<Rect> UprightBox(const Affine&) const { return std::nullopt; }
 
     void Enabled() override;
     void Disabled() override;
@@ -109,7 +112,16 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    /// Half the width and height, and the bevel, as far as Box2D can take them.
+    struct HalfBox {
+        float width;
+        float height;
+        float cut;
+    };
+
+    HalfBox Half(const Affine& place) const;
     ColliderShape Shape(const Affine& place) const override;
+    std::optional<Rect> UprightBox(const Affine& place) const override;
 };
 
 class CircleCollider final : public Collider {
