@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 
 #include <box2d/box2d.h>
+#include <cmath>
 #include <optional>
 #include <type_traits>
 #include <variant>
@@ -102,7 +103,8 @@ void ForEachOverlap(const b2World& world, const ColliderShape& shape, LayerMask 
 }
 
 /// Calls `visit(collider)` once for each solid collider of `mask` that touched `body` in the last step at a
-/// point, given in the world, for which `isInside(point)` holds. A `visit` that gives a bool stops with false.
+/// point, given in the world, for which `isInside(point)` holds. A `visit` that gives a bool stops with
+/// false.
 template<class IsInside, class Visit>
 void ForEachTouching(b2Body& body, LayerMask mask, IsInside isInside, Visit visit)
 {
@@ -155,4 +157,32 @@ public:
 private:
     Rect box;
     std::optional<ColliderShape> shape;
+};
+
+/// An upright box that may stand off from the true one by a little rounding: it tells whether a point lies
+/// inside wherever that rounding cannot change the answer.
+class NearBox {
+public:
+    explicit NearBox(const Rect& box)
+        : box(box), margin(0x1p-20f * (1 + std::abs(box.min.x) + std::abs(box.min.y) + std::abs(box.max.x) +
+                                       std::abs(box.max.y)))
+    {
+    }
+
+    /// Nothing for a point too near an edge, or one that is not a number.
+    std::optional<bool> Tell(b2Vec2 point) const
+    {
+        if (point.x < box.min.x - margin || point.x > box.max.x + margin || point.y < box.min.y - margin ||
+            point.y > box.max.y + margin)
+            return false;
+        if (point.x > box.min.x + margin && point.x < box.max.x - margin && point.y > box.min.y + margin &&
+            point.y < box.max.y - margin)
+            return true;
+        return std::nullopt;
+    }
+
+private:
+    Rect box;
+    /// Some dozens of the smallest steps that floats of the box's size can take, far more than the rounding.
+    float margin;
 };

@@ -33,6 +33,7 @@ void Collider::Describe(Fields& fields)
 
 void Collider::Enabled()
 {
+    layer = node->Layer();
     if (isTrigger && !isProbe)
         PhysicsWorld::Get().AddTrigger(*this);
     FindOwner();
@@ -68,6 +69,7 @@ void Collider::Reparented()
 
 void Collider::LayerChanged()
 {
+    layer = node->Layer();
     if (fixture)
         fixture->SetFilterData(FilterFor(node->Layer()));
 }
@@ -75,13 +77,18 @@ void Collider::LayerChanged()
 template<class Visit>
 void Collider::VisitOverlaps(Visit visit) const
 {
-    const LayerMask mask = sees.value_or(Layers::CollidingWith(node->Layer()));
     if (readsContacts) {
         if (!owner || !owner->body)
             return;
-        // Made at the first contact that needs it, since many asks meet none.
+        // The place kept on the body's node settles most points without a look at the probe's own nodes; the
+        // probe's own place is found only for a point too near an edge for rounding to be ruled out.
+        const std::optional<Rect> near = UprightBox(owner->node->LocalToWorld() * placeOnBodyNode);
+        const std::optional<NearBox> told = near ? std::optional(NearBox(*near)) : std::nullopt;
         std::optional<ProbeArea> area;
         const auto isInside = [&](b2Vec2 point) {
+            if (told)
+                if (const std::optional<bool> isInsideNear = told->Tell(point))
+                    return *isInsideNear;
             if (!area) {
                 const Affine place = WorldPlace();
                 const std::optional<Rect> box = UprightBox(place);
@@ -89,9 +96,10 @@ void Collider::VisitOverlaps(Visit visit) const
             }
             return area->Contains(point);
         };
-        ForEachTouching(*owner->body, mask, isInside, visit);
+        ForEachTouching(*owner->body, sees.value_or(Layers::CollidingWith(layer)), isInside, visit);
         return;
     }
+    const LayerMask mask = sees.value_or(Layers::CollidingWith(node->Layer()));
     ForEachOverlap(PhysicsWorld::Get().Synced(), Shape(WorldPlace()), mask, Body(), visit);
 }
 
@@ -116,6 +124,15 @@ void Collider::FindOwner()
     if (nearest != owner)
         DropFixture();
     owner = nearest;
+    if (owner && readsContacts) {
+        // The nodes' own products, so that the place is as near as rounding allows to the one they find.
+        placeOnBodyNode = Affine::From({});
+        for (const Node* between = node; between != owner->node; between = between->Parent())
+            placeOnBodyNode =
+                Affine::From(between->LocalPosition(), between->LocalRotation(), between->LocalScale()) *
+                placeOnBodyNode;
+        placeOnBodyNode.origin = placeOnBodyNode.Point(offset);
+    }
     Moved();
 }
 

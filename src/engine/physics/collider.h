@@ -31,7 +31,7 @@ public:
     bool isProbe = false;
     /// A probe that finds only what touched its body in the last step, at a point inside the probe. It reads
     /// the contacts that the solver keeps anyway, so it costs next to nothing; put it across the body's
-    /// outline.
+    /// outline. It keeps the place on its body that it had when enabled: to move it there, disable it first.
     bool readsContacts = false;
     /// A trigger that reports once after each step, however much it holds, for components that want only
     /// the whole. Set it before the first step.
@@ -87,6 +87,8 @@ private:
     Ref<RigidBody> owner;
     size_t listIndex = 0;
     bool isMoved = false;
+    /// The node's, while live; a probe reads it without a look at the node.
+    int layer = 0;
 
     // A solid one.
     b2Fixture* fixture = nullptr;
@@ -99,6 +101,8 @@ private:
     uint64_t mark = 0;
 
     // A trigger.
+    /// A probe on contacts: its place, offset and all, in the plane of its body's node.
+    Affine placeOnBodyNode;
     std::vector<Collider*> overlaps;
     std::vector<Collider*> held;
 };
