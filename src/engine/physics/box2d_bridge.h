@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 
+#include <algorithm>
 #include <box2d/box2d.h>
 #include <cmath>
 #include <optional>
@@ -138,6 +139,12 @@ void ForEachTouching(b2Body& body, LayerMask mask, IsInside isInside, Visit visi
     }
 }
 
+/// The corners of an unturned box as Box2D places them: each half extent added to the centre, in this order.
+inline Rect UprightCorners(Vector2 center, float halfWidth, float halfHeight)
+{
+    return {{-halfWidth + center.x, -halfHeight + center.y}, {halfWidth + center.x, halfHeight + center.y}};
+}
+
 /// Where a probe on contacts looks, in the world. An upright box without bevels is told by its edges, which
 /// answers as Box2D's own test of the same polygon does, at a fraction of the cost of making and testing it.
 class ProbeArea {
@@ -164,8 +171,8 @@ private:
 class NearBox {
 public:
     explicit NearBox(const Rect& box)
-        : box(box), margin(0x1p-20f * (1 + std::abs(box.min.x) + std::abs(box.min.y) + std::abs(box.max.x) +
-                                       std::abs(box.max.y)))
+        : box(box), margin(0x1p-19f * (4 + std::max({std::abs(box.min.x), std::abs(box.min.y),
+                                                     std::abs(box.max.x), std::abs(box.max.y)})))
     {
     }
 
@@ -183,6 +190,7 @@ public:
 
 private:
     Rect box;
-    /// Some dozens of the smallest steps that floats of the box's size can take, far more than the rounding.
+    /// Some dozens of the smallest steps that floats of the box's size can take, far more than the rounding,
+    /// and enough for the small sums near the origin that add up to it.
     float margin;
 };

@@ -225,9 +225,7 @@ std::optional<Rect> BoxCollider::UprightBox(const Affine& place) const
     const auto [width, height, cut] = Half(place);
     if (cut >= kLeastExtent || place.right.y != 0)
         return std::nullopt;
-    // Box2D sets each corner of an unturned box at its half extent added to the centre, in this order.
-    const Vector2 center = place.origin;
-    return Rect{{-width + center.x, -height + center.y}, {width + center.x, height + center.y}};
+    return UprightCorners(place.origin, width, height);
 }
 
 void CircleCollider::Describe(Fields& fields)
