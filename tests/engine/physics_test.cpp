@@ -150,9 +150,12 @@ TEST_F(PhysicsTest, LayersBeyondSixteenCollideByTheMatrix)
     StepSeconds(1.5f);
     EXPECT_NEAR(ball->Position().y, 1, 0.03);
 
+    // A layer's number rides in Box2D's group field, where Box2D's own rule would let equal groups always
+    // meet.
+    Block("ghost floor", {0, -2})->SetLayer(Layers::Named("Ghost"));
     ball->SetLayer(Layers::Named("Ghost"));
     StepSeconds(1);
-    EXPECT_LT(ball->Position().y, -1);
+    EXPECT_LT(ball->Position().y, -3);
 }
 
 TEST_F(PhysicsTest, QueriesSeeMovesAtOnceAndRaysHitWhatTheyStartIn)
