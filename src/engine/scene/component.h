@@ -39,6 +39,8 @@ protected:
     virtual void Reparented() {}
     virtual void LayerChanged() {}
     virtual void Resized() {}
+    /// Read as it goes live, after Enabled, so set it by then. A move costs a walk through the nodes that
+    /// lead to such components.
     bool hearsMoves = false;
     /// While live: a child came, went, changed places with another, was switched on or off, or was resized.
     virtual void ChildrenChanged() {}
@@ -74,6 +76,8 @@ private:
     std::array<int, kPhaseCount> listIndex{kUnlisted, kUnlisted, kUnlisted};
     bool isEnabled = true;
     bool isLive = false;
+    /// Counted among its node's listeners: live, and hearing moves.
+    bool isHeard = false;
     bool isCreated = false;
     bool isStarted = false;
 };

@@ -33,16 +33,20 @@ void Node::Attach(Node* newParent)
     parent = newParent;
     isOffstage = false;
     Siblings().push_back(this);
-    if (parent)
+    if (parent) {
+        parent->CountListeners(listeners);
         parent->Notify(&Component::ChildrenChanged);
+    }
 }
 
 void Node::Detach()
 {
     if (!isOffstage)
         std::erase(Siblings(), this);
-    if (parent)
+    if (parent) {
+        parent->CountListeners(-listeners);
         parent->Notify(&Component::ChildrenChanged);
+    }
     parent = nullptr;
     isOffstage = true;
 }
@@ -159,17 +163,31 @@ void Node::Notify(void (Component::*callback)())
             Guarded([&] { (component->*callback)(); });
 }
 
+/// Only the node itself is marked: the nodes below see their parent's version change when their place is
+/// read.
 void Node::MarkMoved()
 {
-    // Below a stale node everything is stale already.
-    if (isPlaceStale)
-        return;
     isPlaceStale = true;
+    TellMoved();
+}
+
+/// Goes only where something listens, and not again until a place there has been read.
+void Node::TellMoved()
+{
+    if (isMoveTold || listeners == 0)
+        return;
+    isMoveTold = true;
     for (Node* child : children)
-        child->MarkMoved();
+        child->TellMoved();
     for (size_t i = 0; i < components.size(); ++i)
-        if (Component* component = components[i].get(); component->hearsMoves && component->isLive)
+        if (Component* component = components[i].get(); component->isHeard)
             Guarded([&] { component->Moved(); });
+}
+
+void Node::CountListeners(int change)
+{
+    for (Node* node = this; node; node = node->parent)
+        node->listeners += change;
 }
 
 void Node::SetLocalPosition(Vector2 position)
@@ -201,9 +219,13 @@ void Node::SetLocalScale(Vector2 scale)
 
 const Affine& Node::LocalToWorld() const
 {
-    if (isPlaceStale) {
+    isMoveTold = false;
+    const Affine* outer = parent ? &parent->LocalToWorld() : nullptr;
+    if (isPlaceStale || (parent && parent->placeVersion != parentVersion)) {
         const Affine local = Affine::From(localPosition, localRotation, localScale);
-        localToWorld = parent ? parent->LocalToWorld() * local : local;
+        localToWorld = outer ? *outer * local : local;
+        parentVersion = parent ? parent->placeVersion : 0;
+        ++placeVersion;
         isPlaceStale = false;
     }
     return localToWorld;

@@ -152,6 +152,7 @@ public:
     }
 
 private:
+    friend class Component;
     friend class RectTransform;
     friend class Scene;
 
@@ -161,6 +162,9 @@ private:
     void RefreshActive();
     void PropagateActive(std::vector<Component*>& affected);
     void MarkMoved();
+    void TellMoved();
+    /// Changes the count of listeners here and above.
+    void CountListeners(int change);
     void Notify(void (Component::*callback)());
 
     Node* parent = nullptr;
@@ -172,7 +176,18 @@ private:
     Vector2 localScale{1, 1};
     float localRotation = 0;
     mutable Affine localToWorld;
+    /// Rises each time its world place is worked out again, so that a child knows when its own is out of
+    /// date.
+    mutable uint32_t placeVersion = 0;
+    /// The parent's version that its world place was worked out from.
+    mutable uint32_t parentVersion = 0;
+    /// Its own place on its parent changed, or its parent did.
     mutable bool isPlaceStale = true;
+    /// Its listeners heard of a move and its place was not read since, so a further move tells nobody. A new
+    /// node's place was never read: whoever listens reads it when it goes live.
+    mutable bool isMoveTold = true;
+    /// Live components that hear moves, on it and below it.
+    int listeners = 0;
 
     size_t sceneIndex = 0;
     uint32_t deactivations = 0;
