@@ -33,6 +33,8 @@ void Collider::Describe(Fields& fields)
 
 void Collider::Enabled()
 {
+    // A trigger is asked where it is; only a solid one has a fixture to move.
+    hearsMoves = !isTrigger;
     if (isTrigger && !isProbe)
         PhysicsWorld::Get().AddTrigger(*this);
     FindOwner();
