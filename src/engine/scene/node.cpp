@@ -13,6 +13,9 @@ namespace {
 /// pooled object allocates nothing.
 std::vector<Component*> activationStack;
 
+/// Rises with every move anywhere, so that a place found good since the last one needs no second look.
+uint64_t lastMove = 1;
+
 } // namespace
 
 Node* Node::Create(std::string name, Node* parent)
@@ -34,7 +37,7 @@ void Node::Attach(Node* newParent)
     isOffstage = false;
     Siblings().push_back(this);
     if (parent) {
-        parent->CountListeners(listeners);
+        parent->CountBelow(listenersHere + listenersBelow);
         parent->Notify(&Component::ChildrenChanged);
     }
 }
@@ -44,7 +47,7 @@ void Node::Detach()
     if (!isOffstage)
         std::erase(Siblings(), this);
     if (parent) {
-        parent->CountListeners(-listeners);
+        parent->CountBelow(-listenersHere - listenersBelow);
         parent->Notify(&Component::ChildrenChanged);
     }
     parent = nullptr;
@@ -168,26 +171,36 @@ void Node::Notify(void (Component::*callback)())
 void Node::MarkMoved()
 {
     isPlaceStale = true;
+    ++lastMove;
     TellMoved();
 }
 
 /// Goes only where something listens, and not again until a place there has been read.
 void Node::TellMoved()
 {
-    if (isMoveTold || listeners == 0)
+    if (isMoveTold || listenersHere + listenersBelow == 0)
         return;
     isMoveTold = true;
-    for (Node* child : children)
-        child->TellMoved();
-    for (size_t i = 0; i < components.size(); ++i)
-        if (Component* component = components[i].get(); component->isHeard)
-            Guarded([&] { component->Moved(); });
+    if (listenersBelow > 0)
+        for (Node* child : children)
+            child->TellMoved();
+    if (listenersHere > 0)
+        for (size_t i = 0; i < components.size(); ++i)
+            if (Component* component = components[i].get(); component->isHeard)
+                Guarded([&] { component->Moved(); });
 }
 
 void Node::CountListeners(int change)
 {
+    listenersHere += change;
+    if (parent)
+        parent->CountBelow(change);
+}
+
+void Node::CountBelow(int change)
+{
     for (Node* node = this; node; node = node->parent)
-        node->listeners += change;
+        node->listenersBelow += change;
 }
 
 void Node::SetLocalPosition(Vector2 position)
@@ -219,6 +232,10 @@ void Node::SetLocalScale(Vector2 scale)
 
 const Affine& Node::LocalToWorld() const
 {
+    // Nothing has moved anywhere since it was last worked out or found good here, nor told anyone above.
+    if (checkedAt == lastMove)
+        return localToWorld;
+    checkedAt = lastMove;
     isMoveTold = false;
     const Affine* outer = parent ? &parent->LocalToWorld() : nullptr;
     if (isPlaceStale || (parent && parent->placeVersion != parentVersion)) {

@@ -163,8 +163,9 @@ private:
     void PropagateActive(std::vector<Component*>& affected);
     void MarkMoved();
     void TellMoved();
-    /// Changes the count of listeners here and above.
+    /// For a component here that starts or stops listening.
     void CountListeners(int change);
+    void CountBelow(int change);
     void Notify(void (Component::*callback)());
 
     Node* parent = nullptr;
@@ -183,11 +184,14 @@ private:
     mutable uint32_t parentVersion = 0;
     /// Its own place on its parent changed, or its parent did.
     mutable bool isPlaceStale = true;
+    /// When its place was last worked out or found good, counted in moves.
+    mutable uint64_t checkedAt = 0;
     /// Its listeners heard of a move and its place was not read since, so a further move tells nobody. A new
     /// node's place was never read: whoever listens reads it when it goes live.
     mutable bool isMoveTold = true;
-    /// Live components that hear moves, on it and below it.
-    int listeners = 0;
+    // Live components that hear moves.
+    int listenersHere = 0;
+    int listenersBelow = 0;
 
     size_t sceneIndex = 0;
     uint32_t deactivations = 0;
