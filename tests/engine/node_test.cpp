@@ -8,16 +8,10 @@ namespace {
 
 struct MoveCounter : Component {
     int heard = 0;
-    bool readsPlace = false;
 
     MoveCounter() { hearsMoves = true; }
 
-    void Moved() override
-    {
-        ++heard;
-        if (readsPlace)
-            node->LocalToWorld();
-    }
+    void Moved() override { ++heard; }
 };
 
 /// Worked out from scratch, in the order the cache works it out.
@@ -118,23 +112,15 @@ TEST_F(NodeTest, AnInterfaceRectFollowsItsGrandparent)
     EXPECT_TRUE(IsFromScratch(*label));
 }
 
-TEST_F(NodeTest, AListenerFarBelowHearsAMoveOnceUntilItsPlaceIsRead)
+TEST_F(NodeTest, AListenerFarBelowHearsEachMoveAboveIt)
 {
     Node* deep = Spawn(R"({"name": "deep"})", leaf);
-    auto* listener = deep->Add<MoveCounter>();
-    deep->LocalToWorld();
-
+    const auto* listener = deep->Add<MoveCounter>();
     root->SetLocalPosition({5, 5});
-    EXPECT_EQ(listener->heard, 1);
     root->SetLocalRotation(10);
-    middle->SetLocalPosition({1, 1});
-    EXPECT_EQ(listener->heard, 1) << "told again before reading its place";
-
-    listener->readsPlace = true;
-    deep->LocalToWorld();
-    root->SetLocalPosition({6, 5});
     middle->SetLocalScale({2, 2});
-    leaf->SetLocalRotation(3);
+    leaf->SetPosition({0, 0});
+    other->SetLocalPosition({1, 1});
     EXPECT_EQ(listener->heard, 4);
     EXPECT_TRUE(IsFromScratch(*deep));
 }
@@ -142,8 +128,6 @@ TEST_F(NodeTest, AListenerFarBelowHearsAMoveOnceUntilItsPlaceIsRead)
 TEST_F(NodeTest, ListenersAreFoundWhereverTheyGoAndOnlyWhileLive)
 {
     auto* onLeaf = leaf->Add<MoveCounter>();
-    onLeaf->readsPlace = true;
-    leaf->LocalToWorld();
     const auto heardAfter = [&](Node* moved) {
         const int before = onLeaf->heard;
         moved->SetLocalPosition(moved->LocalPosition() + Vector2{1, 0});
@@ -158,21 +142,18 @@ TEST_F(NodeTest, ListenersAreFoundWhereverTheyGoAndOnlyWhileLive)
     onLeaf->SetEnabled(false);
     EXPECT_EQ(heardAfter(other), 0);
     onLeaf->SetEnabled(true);
-    leaf->LocalToWorld();
     EXPECT_EQ(heardAfter(other), 1);
 
     leaf->SetActive(false);
     EXPECT_EQ(heardAfter(other), 0);
     leaf->SetActive(true);
-    leaf->LocalToWorld();
     EXPECT_EQ(heardAfter(other), 1);
 
     // Gone with its node, it leaves no count behind that would hide a newcomer.
     Destroy(leaf);
     Step();
     Node* newcomer = Spawn("{}", other);
-    auto* onNewcomer = newcomer->Add<MoveCounter>();
-    newcomer->LocalToWorld();
+    const auto* onNewcomer = newcomer->Add<MoveCounter>();
     other->SetLocalPosition({0, 0});
     EXPECT_EQ(onNewcomer->heard, 1);
 }

@@ -54,11 +54,9 @@ void Collider::Moved()
     if (isTrigger || isMoved)
         return;
     PhysicsWorld& physics = PhysicsWorld::Get();
-    if (owner && owner.Get() == physics.pulling) {
-        // Its fixture went with the body. Reading the place lets the next move be told.
-        node->LocalToWorld();
+    // Its fixture went with the body.
+    if (owner && owner.Get() == physics.pulling)
         return;
-    }
     isMoved = true;
     physics.movedColliders.emplace_back(this);
 }

@@ -33,8 +33,8 @@ protected:
     virtual void Destroyed() {}
 
     // While live: its node moved in the world, was given another parent or layer, or changed its rectangle.
-    // Moved may come only once for several moves, until the node's place is read again, and only to a
-    // component that `hearsMoves`: a crowd's nodes move in every step, and hardly anything listens.
+    // Moved comes with each move, and only to a component that `hearsMoves`: a crowd's nodes move in every
+    // step, and hardly anything listens.
     virtual void Moved() {}
     virtual void Reparented() {}
     virtual void LayerChanged() {}

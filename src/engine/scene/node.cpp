@@ -175,12 +175,11 @@ void Node::MarkMoved()
     TellMoved();
 }
 
-/// Goes only where something listens, and not again until a place there has been read.
+/// Goes only where something listens.
 void Node::TellMoved()
 {
-    if (isMoveTold || listenersHere + listenersBelow == 0)
+    if (listenersHere + listenersBelow == 0)
         return;
-    isMoveTold = true;
     if (listenersBelow > 0)
         for (Node* child : children)
             child->TellMoved();
@@ -232,11 +231,10 @@ void Node::SetLocalScale(Vector2 scale)
 
 const Affine& Node::LocalToWorld() const
 {
-    // Nothing has moved anywhere since it was last worked out or found good here, nor told anyone above.
+    // Nothing has moved anywhere since it was last worked out or found good.
     if (checkedAt == lastMove)
         return localToWorld;
     checkedAt = lastMove;
-    isMoveTold = false;
     const Affine* outer = parent ? &parent->LocalToWorld() : nullptr;
     if (isPlaceStale || (parent && parent->placeVersion != parentVersion)) {
         const Affine local = Affine::From(localPosition, localRotation, localScale);

@@ -182,13 +182,10 @@ private:
     mutable uint32_t placeVersion = 0;
     /// The parent's version that its world place was worked out from.
     mutable uint32_t parentVersion = 0;
-    /// Its own place on its parent changed, or its parent did.
+    /// Its own place on its parent changed, or it has another parent.
     mutable bool isPlaceStale = true;
     /// When its place was last worked out or found good, counted in moves.
     mutable uint64_t checkedAt = 0;
-    /// Its listeners heard of a move and its place was not read since, so a further move tells nobody. A new
-    /// node's place was never read: whoever listens reads it when it goes live.
-    mutable bool isMoveTold = true;
     // Live components that hear moves.
     int listenersHere = 0;
     int listenersBelow = 0;
