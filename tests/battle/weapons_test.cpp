@@ -100,6 +100,55 @@ TEST_F(WeaponsTest, TheFinderTakesTheNearestFoeInView)
     EXPECT_FALSE(finder.target);
 }
 
+TEST_F(WeaponsTest, TheFinderTakesTheNearestThatCountsInsideItsRangeOnly)
+{
+    const WeaponTargetFinder& finder = *Mount(kCannon).targetFinder;
+    // Its range begins half a unit behind the gun; this one stands just past that.
+    Stand({-1.05f, 0.5f});
+    Stand({1, 0.5f}).Kill();
+    Stand({1.5f, 0.5f}).side = HurtEnum::Player;
+    Stand({6, 0.5f});
+    const Scarecrow& nearest = Stand({3, 0.5f});
+    Stand({8, 0.5f});
+    Step(3);
+    EXPECT_EQ(finder.target.Get(), &nearest);
+}
+
+TEST_F(WeaponsTest, AFoeJustAsNearDoesNotTakeTheTarget)
+{
+    for (const bool isUpperFirst : {true, false}) {
+        SCOPED_TRACE(isUpperFirst);
+        // Three by four and four by three from the gun, exactly. Both stand from the start, so that the
+        // search meets them in the same order whichever comes to life first.
+        WeaponBase& weapon = Mount(kCannon, {}, {0, 2});
+        Scarecrow* upper = &Stand({3, 6});
+        Scarecrow* lower = &Stand({4, 5});
+        Scarecrow& first = isUpperFirst ? *upper : *lower;
+        Scarecrow& second = isUpperFirst ? *lower : *upper;
+        second.Kill();
+        Step(2);
+        second.isStanding = true;
+        Step(3);
+        EXPECT_EQ(weapon.targetFinder->target.Get(), &first);
+        weapon.Stop();
+        first.node->SetActive(false);
+        second.node->SetActive(false);
+    }
+}
+
+TEST_F(WeaponsTest, AJetBurnsEveryoneInItsFlame)
+{
+    const Scarecrow* burning[] = {&Stand({3.2f, 1}, {1.4f, 2}), &Stand({5.5f, 1}, {1.4f, 2}),
+                                  &Stand({7.5f, 1}, {1.4f, 2})};
+    const Scarecrow& above = Stand({5.5f, 7});
+    WeaponBase& weapon = Mount(kFlamethrower);
+    weapon.UseSkill();
+    StepSeconds(1);
+    for (const Scarecrow* dummy : burning)
+        EXPECT_GT(std::ranges::count(dummy->hits, weapon.GettSkillAttackHurt()), 1);
+    EXPECT_TRUE(above.hits.empty());
+}
+
 TEST_F(WeaponsTest, TheRiderPrefersAStronghold)
 {
     const WeaponTargetFinder& finder = *MountRiderGun().targetFinder;

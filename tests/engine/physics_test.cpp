@@ -7,6 +7,7 @@
 namespace {
 
 using testing::AllOf;
+using testing::AnyOf;
 using testing::Each;
 using testing::ElementsAre;
 using testing::Gt;
@@ -26,16 +27,23 @@ struct ContactLog : Component {
     }
 };
 
-/// Writes what a checked trigger holds, one line a report.
+/// Writes what a checked trigger holds, one line a report, from its list or else from a search that wants
+/// only what `isWanted`.
 struct CheckLog : Component {
     std::vector<std::string> lines;
+    bool isSearching = false;
+    std::function<bool(const Collider&)> isWanted = [](const Collider&) { return true; };
 
     void Created() override { node->Get<Collider>()->isChecked = true; }
 
     void TriggerChecked() override
     {
         std::string line;
-        node->Get<Collider>()->ForEachHeld([&](const Collider& other) { line += other.node->name; });
+        const auto write = [&](const Collider& other) { line += other.node->name; };
+        if (isSearching)
+            node->Get<Collider>()->SearchHeld(isWanted, write);
+        else
+            node->Get<Collider>()->ForEachHeld(write);
         lines.push_back(line);
     }
 };
@@ -191,6 +199,59 @@ TEST_F(PhysicsTest, ACheckedTriggerReportsOnceAStepInTurnWithTheOthers)
     checked->node->SetActive(false);
     Step();
     EXPECT_EQ(checked->lines.size(), reports);
+}
+
+TEST_F(PhysicsTest, ACheckedTriggerHoldsWhatTheStepLeftWhateverEarlierReportsMove)
+{
+    for (const bool isSearching : {false, true}) {
+        SCOPED_TRACE(isSearching);
+        Restart();
+        Node* plain = Spawn(R"({"components": {"CircleCollider": {"isTrigger": true, "radius": 3}}})");
+        Node* checked = Spawn(R"({"components": {"CircleCollider": {"isTrigger": true, "radius": 3}}})");
+        auto* log = checked->Add<CheckLog>();
+        log->isSearching = isSearching;
+        Node* leaving = Block("A", {1, 0});
+        Node* hidden = Block("H", {-1, 0});
+        Node* coming = Block("B", {10, 0});
+        // The plain trigger reports first, and queries see what it changes at once.
+        plain->Add<ContactLog>()->onEnter = [&](Collider& other) {
+            if (other.node != leaving)
+                return;
+            leaving->SetPosition({20, 0});
+            hidden->SetLayer(Layers::kUI);
+            coming->SetPosition({0, -1});
+            Block("C", {0, 1});
+            std::vector<RayHit> hits;
+            Physics::OverlapCircle({}, 3, LayerMask::All(), hits);
+        };
+        for (int frame = 0; frame < 10 && log->lines.size() < 2; ++frame)
+            Step();
+        ASSERT_THAT(log->lines, SizeIs(2));
+        EXPECT_THAT(log->lines[0], AnyOf("AH", "HA"));
+        EXPECT_THAT(log->lines[1], AnyOf("BC", "CB"));
+    }
+}
+
+TEST_F(PhysicsTest, ASearchOfACheckedTriggerMeetsWhatItsListHoldsInTheSameOrder)
+{
+    const auto zone = [&](bool isSearching) {
+        auto* log =
+            Spawn(R"({"components": {"CircleCollider": {"isTrigger": true, "radius": 4}}})")->Add<CheckLog>();
+        log->isSearching = isSearching;
+        return log;
+    };
+    const CheckLog* listing = zone(false);
+    CheckLog* searching = zone(true);
+    searching->isWanted = [](const Collider& other) { return other.node->name != "e"; };
+    for (int i = 0; i < 12; ++i)
+        Block(std::string(1, static_cast<char>('a' + i)),
+              {static_cast<float>(i % 4) * 1.5f - 2, i / 4 * 1.5f - 2});
+    while (listing->lines.empty())
+        Step();
+    std::string expected = listing->lines[0];
+    EXPECT_THAT(expected, SizeIs(12));
+    std::erase(expected, 'e');
+    EXPECT_THAT(searching->lines, ElementsAre(expected));
 }
 
 TEST_F(PhysicsTest, AProbeFindsWhatIsThereNowAndCanStopAtTheFirstWanted)

@@ -119,6 +119,46 @@ TEST_F(PoolsTest, ACopyFindsItsPoolByItsName)
     EXPECT_EQ(PoolHelper::Pop(original->node), a);
 }
 
+/// The menus lay cells out in the order they come, and a weapon of the box stack takes the copy that has
+/// rested longest; the battle's pools take the one last given back.
+TEST_F(PoolsTest, SceneObjectPoolsHandOutTheOldestCopyAndTheBattlesTheNewest)
+{
+    Pebble *a = pool.GetObj(), *b = pool.GetObj(), *c = pool.GetObj();
+    for (Pebble* copy : {b, a, c})
+        pool.RecycleObj(copy);
+    for (Pebble* expected : {c, a, b})
+        EXPECT_EQ(pool.GetObj(), expected);
+
+    Node *x = PoolHelper::Pop(original->node), *y = PoolHelper::Pop(original->node),
+         *z = PoolHelper::Pop(original->node);
+    for (Node* copy : {y, x, z})
+        EXPECT_TRUE(PoolHelper::Push(copy));
+    for (Node* expected : {y, x, z})
+        EXPECT_EQ(PoolHelper::Pop(original->node), expected);
+    EXPECT_EQ(x->name, "Pebble(Clone)");
+    EXPECT_EQ(x->Get<Pebble>()->inits, 0) << "whoever takes a scene object sets it up";
+}
+
+/// A battle copy leaves where it stood; a scene object is switched off first, so that it goes home unseen.
+TEST_F(PoolsTest, ABattleCopyKeepsItsPlaceInTheWorldAndASceneObjectItsLocalPlace)
+{
+    Node* elsewhere = Node::Create("elsewhere");
+    elsewhere->SetPosition({5, 0});
+    Pebble* copy = pool.GetObj();
+    Node* cell = PoolHelper::Pop(original->node);
+    bool offBeforeMoving = false;
+    cell->Get<Pebble>()->onDisabled = [&] { offBeforeMoving = cell->Parent() == elsewhere; };
+    for (Node* node : {copy->node, cell}) {
+        node->SetParent(elsewhere, false);
+        node->SetLocalPosition({1, 0});
+    }
+    pool.RecycleObj(copy);
+    PoolHelper::Push(cell);
+    EXPECT_EQ(copy->node->Position(), Vector2(6, 0));
+    EXPECT_EQ(cell->LocalPosition(), Vector2(1, 0));
+    EXPECT_TRUE(offBeforeMoving);
+}
+
 TEST_F(PoolsTest, ATemplateLimitsItsOwnPool)
 {
     AddResource("Lone.json", R"({"components": {"LonePebble": {}}})");

@@ -1,3 +1,4 @@
+#include "battle/weapons/weapon_base.h"
 #include "data/save/player_mgr.h"
 #include "framework/core/event_dispatcher.h"
 #include "framework/core/red_mgr.h"
@@ -230,6 +231,32 @@ TEST_F(Managers, AMainWeaponRisesOnlyWhenPaidAndLightsItsDotOnlyWhenUnlocked)
     EXPECT_FALSE(WeaponMgr::Instance().UpWeapon(4));
     Boot();
     EXPECT_EQ(Level().boxClassDatas[0]->weaponClassData->attack, 77);
+}
+
+/// The box stack gives a weapon back when a box goes and takes one when a box comes, run after run.
+TEST_F(Managers, AWeaponCopyGoesBackToItsPoolAndTheOldestComesOutFirst)
+{
+    Pin("lb_weaponconfig", 6, R"({"name": "Nowhere"})");
+    Boot();
+    EXPECT_THAT(Log::Errors(), testing::IsEmpty()) << "a weapon may go without a template";
+    WeaponMgr& weapons = WeaponMgr::Instance();
+    EXPECT_EQ(weapons.Get(6), nullptr);
+    EXPECT_THAT(Log::Errors(), ElementsAre("mgr无法找到武器6"));
+    Log::ClearErrors();
+
+    Node* first = weapons.Get(1);
+    Node* second = weapons.Get(1);
+    ASSERT_TRUE(first && second && first != second);
+    EXPECT_EQ(first->name, second->name);
+    EXPECT_TRUE(first->Get<WeaponBase>() && first->IsActive());
+    for (Node* copy : {first, second}) {
+        copy->SetParent(nullptr);
+        weapons.Recycle(copy);
+        EXPECT_FALSE(copy->IsActive());
+        EXPECT_EQ(copy->Parent()->name, "pool_" + DesignTables().LB_WeaponConfig[1].Name);
+    }
+    EXPECT_EQ(weapons.Get(1), first);
+    EXPECT_EQ(weapons.Get(1), second);
 }
 
 } // namespace

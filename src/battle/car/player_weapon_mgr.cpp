@@ -3,16 +3,11 @@
 #include "battle/weapons/weapon_base.h"
 #include "data/tables/table_config_ctr.h"
 #include "framework/core/pools/pool_helper.h"
-#include "framework/core/pools/row_pools.h"
 
 void PlayerWeaponMgr::OnInit()
 {
     const cfg::LB_PlayerWeaponConfig& table = DesignTables().LB_PlayerWeaponConfig;
-    for (const cfg::PlayerWeaponData& row : table.DataList())
-        if (Node* prefab = LoadRowTemplate(row, DesignTables().FileOf(table)))
-            weaponDic[row.Id] = prefab;
-    for (const auto& [id, prefab] : weaponDic)
-        PoolHelper::PreLoad(prefab.Get(), 1);
+    weaponDic = PoolHelper::PreLoadRows(table.DataList(), DesignTables().FileOf(table), 1);
 }
 
 WeaponBase* PlayerWeaponMgr::Get(int id)

@@ -12,7 +12,7 @@ Task<> CommonParticleWarehouse::InitSet(Node* newParent)
     parent = newParent;
     generalParticleContainerParent = Node::Create("CommonParticleWarehouseParent", parent.Get());
     generalParticleContainerParent->SetPosition({});
-    dic.clear();
+    dic = {};
     co_await LoadParticles();
 }
 
@@ -26,22 +26,21 @@ Task<> CommonParticleWarehouse::LoadParticles()
         if (!original)
             continue;
         const std::string& name = original->node->name;
-        if (dic.contains(name))
+        if (dic.ContainsKey(name))
             QuellanDebug::LogError("two effects are named " + name + "; " + row.Path + " is left out");
         else
-            dic.try_emplace(name, Node::Create(name, generalParticleContainerParent.Get()), original,
-                            kCopiesInAdvance);
+            dic.AddByName(name, original, Node::Create(name, generalParticleContainerParent.Get()),
+                          kCopiesInAdvance);
     }
 }
 
 SimpleParticle* CommonParticleWarehouse::GetParticle(const std::string& name)
 {
-    const auto pool = dic.find(name);
-    if (pool == dic.end()) {
+    if (!dic.ContainsKey(name)) {
         QuellanDebug::LogError("没有" + name + "此粒子或者没有SimpleParticle脚本");
         return nullptr;
     }
-    SimpleParticle* particle = pool->second.GetObj();
+    SimpleParticle* particle = dic.GetFromName(name);
     particle->key = name;
     if (!particle->callBack)
         particle->callBack = [this, particle] { Recycle(particle); };
@@ -50,8 +49,8 @@ SimpleParticle* CommonParticleWarehouse::GetParticle(const std::string& name)
 
 void CommonParticleWarehouse::Recycle(SimpleParticle* simpleParticle)
 {
-    if (const auto pool = dic.find(simpleParticle->key); pool != dic.end())
-        pool->second.RecycleObj(simpleParticle);
+    if (dic.ContainsKey(simpleParticle->key))
+        dic.Recycle(simpleParticle, simpleParticle->key);
     else
         QuellanDebug::LogError("不存在此特效");
 }

@@ -4,8 +4,6 @@
 #include "engine/tasks/task.h"
 #include "framework/core/pools/row_pools.h"
 
-#include <map>
-
 /// The pools of the effects in the particle table, by their templates' names.
 class CommonParticleWarehouse {
 public:
@@ -17,7 +15,8 @@ public:
     void Recycle(SimpleParticle* simpleParticle);
 
 private:
-    std::map<std::string, GObjPool_WithPopList<SimpleParticle>> dic;
+    /// By the templates' names.
+    ID_Name_ObjPool<SimpleParticle> dic;
     Ref<Node> generalParticleContainerParent;
     Ref<Node> parent;
 };

@@ -4,6 +4,8 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/component_registry.h"
 
+#include <optional>
+
 REGISTER_COMPONENT(WeaponTargetFinder);
 REGISTER_COMPONENT(PlayerGunTargetFinder);
 
@@ -16,12 +18,9 @@ bool IsStronghold(const IHurt& target)
 
 } // namespace
 
-bool WeaponTargetFinder::Prefers(const IHurt& candidate, const IHurt& current) const
+bool WeaponTargetFinder::Prefers(const Contender& candidate, const Contender& current) const
 {
-    const auto squaredDistance = [here = node->Position()](const IHurt& other) {
-        return (other.GetHurtTrans()->Position() - here).SquaredLength();
-    };
-    return squaredDistance(candidate) < squaredDistance(current);
+    return candidate.squaredDistance < current.squaredDistance;
 }
 
 /// A crowd stands in its range, and only the nearest matters.
@@ -30,18 +29,32 @@ void WeaponTargetFinder::Created()
     m_collider2D->isChecked = true;
 }
 
+/// Only one that would replace the best so far is worth the exact test of its shape.
 void WeaponTargetFinder::TriggerChecked()
 {
-    m_collider2D->ForEachHeld([this](const Collider& other) { Consider(other); });
-}
-
-void WeaponTargetFinder::Consider(const Collider& other)
-{
-    IHurt* candidate = isRun ? other.node->Get<IHurt>() : nullptr;
-    if (!candidate || !candidate->IsCanBeTarget() || !candidate->IsFairGameFor(targetEnum))
+    if (!isRun)
         return;
-    if (!HasValidTarget() || Prefers(*candidate, *target))
-        target = candidate;
+    const auto contender = [here = node->Position()](IHurt& hurt) {
+        return Contender{&hurt, (hurt.GetHurtTrans()->Position() - here).SquaredLength()};
+    };
+    std::optional<Contender> best, worthy;
+    if (HasValidTarget())
+        best = contender(*target);
+    bool isReplaced = false;
+    m_collider2D->SearchHeld(
+        [&](const Collider& other) {
+            IHurt* candidate = other.node->Get<IHurt>();
+            if (!candidate || !candidate->IsCanBeTarget() || !candidate->IsFairGameFor(targetEnum))
+                return false;
+            worthy = contender(*candidate);
+            return !best || Prefers(*worthy, *best);
+        },
+        [&](Collider&) {
+            best = worthy;
+            isReplaced = true;
+        });
+    if (isReplaced)
+        target = best->hurt;
 }
 
 void WeaponTargetFinder::Update()
@@ -50,9 +63,9 @@ void WeaponTargetFinder::Update()
         target = nullptr;
 }
 
-bool PlayerGunTargetFinder::Prefers(const IHurt& candidate, const IHurt& current) const
+bool PlayerGunTargetFinder::Prefers(const Contender& candidate, const Contender& current) const
 {
-    if (IsStronghold(current))
+    if (IsStronghold(*current.hurt))
         return false;
-    return IsStronghold(candidate) || WeaponTargetFinder::Prefers(candidate, current);
+    return IsStronghold(*candidate.hurt) || WeaponTargetFinder::Prefers(candidate, current);
 }

@@ -11,17 +11,22 @@ public:
     bool HasValidTarget() const { return target && target->IsCanBeTarget(); }
 
 protected:
+    /// What stands in its trigger, and how far from the finder.
+    struct Contender {
+        IHurt* hurt;
+        float squaredDistance;
+    };
+
     /// Whether `candidate` should replace a target that is still good.
-    virtual bool Prefers(const IHurt& candidate, const IHurt& current) const;
+    virtual bool Prefers(const Contender& candidate, const Contender& current) const;
 
 private:
     void Created() override;
     void TriggerChecked() override;
-    void Consider(const Collider& other);
     void Update() override;
 };
 
 /// The rider goes for a stronghold in his reach before any monster.
 class PlayerGunTargetFinder final : public WeaponTargetFinder {
-    bool Prefers(const IHurt& candidate, const IHurt& current) const override;
+    bool Prefers(const Contender& candidate, const Contender& current) const override;
 };

@@ -66,21 +66,28 @@ inline bool Overlaps(const b2Shape& shape, const b2AABB& bounds, const b2Fixture
            b2TestOverlap(&shape, 0, fixture.GetShape(), 0, kInPlace, fixture.GetBody()->GetTransform());
 }
 
+struct AnyCollider {
+    bool operator()(const Collider&) const { return true; }
+};
+
 /// Calls `visit(collider)` for each solid collider of `mask` that overlaps a shape given in the world, other
-/// than those of the body `except`. A `visit` that gives a bool stops the search with false.
-template<class Visit>
-void ForEachOverlap(const b2World& world, const ColliderShape& shape, LayerMask mask, const RigidBody* except,
-                    Visit visit)
+/// than those on the body `except`. A `visit` that gives a bool stops the search with false. Only a collider
+/// that `isWorthTesting` is tested exactly, so that one not wanted anyway costs little.
+template<class Visit, class IsWorthTesting = AnyCollider>
+void ForEachOverlap(const b2World& world, const ColliderShape& shape, LayerMask mask, const b2Body* except,
+                    Visit visit, IsWorthTesting isWorthTesting = {})
 {
     struct Query : b2QueryCallback {
         const b2Shape& shape;
         LayerMask mask;
-        const RigidBody* except;
+        const b2Body* except;
         Visit& visit;
+        IsWorthTesting& isWorthTesting;
         b2AABB bounds;
 
-        Query(const b2Shape& shape, LayerMask mask, const RigidBody* except, Visit& visit)
-            : shape(shape), mask(mask), except(except), visit(visit)
+        Query(const b2Shape& shape, LayerMask mask, const b2Body* except, Visit& visit,
+              IsWorthTesting& isWorthTesting)
+            : shape(shape), mask(mask), except(except), visit(visit), isWorthTesting(isWorthTesting)
         {
             shape.ComputeAABB(&bounds, kInPlace, 0);
         }
@@ -88,7 +95,8 @@ void ForEachOverlap(const b2World& world, const ColliderShape& shape, LayerMask 
         bool ReportFixture(b2Fixture* fixture) override
         {
             Collider& collider = *ColliderOf(fixture);
-            if (!mask.Contains(LayerOf(fixture)) || (except && collider.Body() == except) ||
+            if (!mask.Contains(LayerOf(fixture)) || fixture->GetBody() == except ||
+                !b2TestOverlap(bounds, fixture->GetAABB(0)) || !isWorthTesting(collider) ||
                 !Overlaps(shape, bounds, *fixture))
                 return true;
             if constexpr (std::is_same_v<decltype(visit(collider)), bool>)
@@ -96,7 +104,7 @@ void ForEachOverlap(const b2World& world, const ColliderShape& shape, LayerMask 
             visit(collider);
             return true;
         }
-    } query(*shape.Get(), mask, except, visit);
+    } query(*shape.Get(), mask, except, visit, isWorthTesting);
     world.QueryAABB(&query, query.bounds);
 }
 

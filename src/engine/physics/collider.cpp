@@ -68,26 +68,57 @@ void Collider::Reparented()
 
 void Collider::LayerChanged()
 {
-    if (fixture)
-        fixture->SetFilterData(FilterFor(node->Layer()));
+    if (!fixture)
+        return;
+    PhysicsWorld::Get().BeforeChange();
+    fixture->SetFilterData(FilterFor(node->Layer()));
+}
+
+const b2Body* Collider::BodyInWorld() const
+{
+    const RigidBody* body = Body();
+    return body ? body->body : nullptr;
+}
+
+LayerMask Collider::Seen() const
+{
+    return sees.value_or(Layers::CollidingWith(node->Layer()));
 }
 
 template<class Visit>
 void Collider::VisitOverlaps(Visit visit) const
 {
-    const LayerMask mask = sees.value_or(Layers::CollidingWith(node->Layer()));
+    const LayerMask mask = Seen();
     if (readsContacts) {
         if (owner && owner->body)
             ForEachTouching(*owner->body, Shape(WorldPlace()), mask, visit);
         return;
     }
-    ForEachOverlap(PhysicsWorld::Get().Synced(), Shape(WorldPlace()), mask, Body(), visit);
+    ForEachOverlap(PhysicsWorld::Get().Synced(), Shape(WorldPlace()), mask, BodyInWorld(), visit);
 }
 
 void Collider::FindOverlaps(std::vector<Collider*>& found) const
 {
     found.clear();
     VisitOverlaps([&](Collider& other) { found.push_back(&other); });
+}
+
+void Collider::ListHeld()
+{
+    if (waitingSearch)
+        PhysicsWorld::Get().ListWaiting(*this);
+}
+
+void Collider::SearchHeld(const std::function<bool(const Collider&)>& isWorthTesting,
+                          const std::function<void(Collider&)>& visit) const
+{
+    if (waitingSearch) {
+        PhysicsWorld::Get().SearchWaiting(*this, isWorthTesting, visit);
+        return;
+    }
+    for (Collider* other : held)
+        if (other->IsLive() && isWorthTesting(*other))
+            visit(*other);
 }
 
 bool Collider::OverlapsAny(const std::function<bool(const Collider&)>& isWanted) const
@@ -148,6 +179,8 @@ void Collider::SyncFixture()
 
 void Collider::DropFixture()
 {
+    if (fixture || ownBody)
+        PhysicsWorld::Get().BeforeChange();
     b2Fixture* dropped = std::exchange(fixture, nullptr);
     if (ownBody) {
         PhysicsWorld::Get().world->DestroyBody(std::exchange(ownBody, nullptr));

@@ -42,15 +42,20 @@ public:
     RigidBody* Body() const { return owner.Get(); }
     /// What a trigger overlapped in the last step, less what has been disabled since.
     const std::vector<Collider*>& Overlaps() const { return overlaps; }
-    /// What a trigger that `isChecked` overlapped in the last step, less what has been disabled since: good
-    /// until the next step.
+    /// What a trigger that `isChecked` overlapped after the last step, less what has been disabled since; for
+    /// its TriggerChecked.
     template<class Visit>
-    void ForEachHeld(Visit visit) const
+    void ForEachHeld(Visit visit)
     {
+        ListHeld();
         for (Collider* other : held)
             if (other->IsLive())
                 visit(*other);
     }
+    /// What ForEachHeld would visit, in the same order, but only what `isWorthTesting` is tested exactly; it
+    /// keeps no list. `visit` must change nothing in the world.
+    void SearchHeld(const std::function<bool(const Collider&)>& isWorthTesting,
+                    const std::function<void(Collider&)>& visit) const;
     /// Fills `found` anew with what a trigger overlaps right now.
     void FindOverlaps(std::vector<Collider*>& found) const;
     /// Whether a trigger overlaps anything that `isWanted` right now; it stops looking at the first.
@@ -74,6 +79,10 @@ private:
     /// What a trigger overlaps right now, to `visit`; see ForEachOverlap.
     template<class Visit>
     void VisitOverlaps(Visit visit) const;
+    LayerMask Seen() const;
+    /// Box2D's body for its rigid body, or null.
+    const b2Body* BodyInWorld() const;
+    void ListHeld();
     void FindOwner();
     Affine WorldPlace() const;
     void SyncFixture();
@@ -96,6 +105,9 @@ private:
     // A trigger.
     std::vector<Collider*> overlaps;
     std::vector<Collider*> held;
+    /// One that `isChecked`, from the step to its report: its search waits there in the world, until the
+    /// list is wanted or the world is about to change.
+    std::optional<size_t> waitingSearch;
 };
 
 class BoxCollider final : public Collider {

@@ -25,6 +25,14 @@ EngineLocal<PhysicsWorld> theWorld;
 
 } // namespace
 
+struct PhysicsWorld::Search {
+    /// Null once it has made its list or been reported.
+    Collider* trigger;
+    ColliderShape shape;
+    LayerMask mask;
+    const b2Body* except;
+};
+
 PhysicsWorld::PhysicsWorld()
     : filter(std::make_unique<LayerFilter>()), world(std::make_unique<b2World>(b2Vec2(0, -Physics::kGravity)))
 {
@@ -65,10 +73,13 @@ void PhysicsWorld::RemoveTrigger(Collider& trigger)
     triggers.back()->listIndex = trigger.listIndex;
     triggers[trigger.listIndex] = triggers.back();
     triggers.pop_back();
+    EndSearch(trigger);
 }
 
 b2World& PhysicsWorld::Synced()
 {
+    if (!movedBodies.empty() || !movedColliders.empty())
+        BeforeChange();
     for (const Ref<RigidBody>& body : movedBodies)
         if (body && std::exchange(body->isMoved, false) && body->body)
             body->PushPlace();
@@ -115,7 +126,10 @@ void PhysicsWorld::Interpolate(float share)
 void PhysicsWorld::UpdateOverlaps(Collider& trigger)
 {
     if (trigger.isChecked) {
-        trigger.FindOverlaps(trigger.held);
+        trigger.held.clear();
+        trigger.waitingSearch = searches.size();
+        searches.push_back(
+            {&trigger, trigger.Shape(trigger.WorldPlace()), trigger.Seen(), trigger.BodyInWorld()});
         reports.push_back({&trigger, nullptr, nullptr});
         return;
     }
@@ -160,6 +174,10 @@ void PhysicsWorld::DeliverReports()
         }
     }
     reports.clear();
+    for (const Search& search : searches)
+        if (search.trigger)
+            search.trigger->waitingSearch.reset();
+    searches.clear();
 }
 
 void PhysicsWorld::DeliverCheck(Collider& trigger)
@@ -169,6 +187,37 @@ void PhysicsWorld::DeliverCheck(Collider& trigger)
     for (size_t i = 0; i < listeners.size() && trigger.IsLive(); ++i)
         if (Component& listener = *listeners[i]; listener.IsLive())
             Guarded([&] { listener.TriggerChecked(); });
+    EndSearch(trigger);
+}
+
+void PhysicsWorld::BeforeChange()
+{
+    for (size_t i = 0; i < searches.size(); ++i)
+        if (searches[i].trigger)
+            ListWaiting(*searches[i].trigger);
+    searches.clear();
+}
+
+void PhysicsWorld::ListWaiting(Collider& trigger)
+{
+    const Search& search = searches[*trigger.waitingSearch];
+    ForEachOverlap(*world, search.shape, search.mask, search.except,
+                   [&](Collider& other) { trigger.held.push_back(&other); });
+    EndSearch(trigger);
+}
+
+void PhysicsWorld::SearchWaiting(const Collider& trigger,
+                                 const std::function<bool(const Collider&)>& isWorthTesting,
+                                 const std::function<void(Collider&)>& visit) const
+{
+    const Search& search = searches[*trigger.waitingSearch];
+    ForEachOverlap(*world, search.shape, search.mask, search.except, visit, isWorthTesting);
+}
+
+void PhysicsWorld::EndSearch(Collider& trigger)
+{
+    if (const std::optional<size_t> index = std::exchange(trigger.waitingSearch, std::nullopt))
+        searches[*index].trigger = nullptr;
 }
 
 void PhysicsWorld::Separate(Collider& collider)

@@ -47,6 +47,15 @@ private:
     void DeliverReports();
     void DeliverCheck(Collider& trigger);
 
+    /// What a checked trigger held after the step is searched for only when its report comes, in the world
+    /// as the step left it. So before anything changes there, the searches still waiting make their lists.
+    struct Search;
+    void BeforeChange();
+    void ListWaiting(Collider& trigger);
+    void SearchWaiting(const Collider& trigger, const std::function<bool(const Collider&)>& isWorthTesting,
+                       const std::function<void(Collider&)>& visit) const;
+    void EndSearch(Collider& trigger);
+
     std::unique_ptr<b2ContactFilter> filter;
     std::unique_ptr<b2World> world;
     std::vector<RigidBody*> bodies;
@@ -56,6 +65,7 @@ private:
     /// The body whose step is being handed to its node; what rides on it has not moved on it.
     const RigidBody* pulling = nullptr;
     std::vector<Report> reports;
+    std::vector<Search> searches;
     std::vector<Collider*> found;
     uint64_t lastMark = 0;
 };

@@ -30,6 +30,7 @@ void RigidBody::SetType(BodyType newType)
 {
     type = newType;
     if (body) {
+        PhysicsWorld::Get().BeforeChange();
         body->SetType(ToBox2D(type));
         ApplyMass();
     }

@@ -49,7 +49,7 @@ protected:
     virtual void TriggerEntered(Collider&) {}
     virtual void TriggerExited(Collider&) {}
     /// In place of those three, for a trigger that `isChecked`: once after each step, in turn with the other
-    /// reports; `Collider::Held` tells what it holds.
+    /// reports; `Collider::ForEachHeld` and `Collider::SearchHeld` tell what it holds.
     virtual void TriggerChecked() {}
 
 private:

@@ -5,7 +5,6 @@
 #include "data/tables/table_config_ctr.h"
 #include "framework/core/event_dispatcher.h"
 #include "framework/core/pools/pool_helper.h"
-#include "framework/core/pools/row_pools.h"
 #include "framework/core/quellan_debug.h"
 #include "framework/core/red_mgr.h"
 #include "progression/managers/reward_mgr.h"
@@ -31,17 +30,13 @@ void WeaponMgr::OnInit()
 void WeaponMgr::LoadTemplates()
 {
     const cfg::LB_WeaponConfig& table = DesignTables().LB_WeaponConfig;
-    for (const cfg::WeaponData& row : table.DataList())
-        if (LoadRowTemplate(row, DesignTables().FileOf(table)))
-            weaponDic[row.Id] = cfg::WeaponData::Template.Path(row);
-    for (const auto& [id, path] : weaponDic)
-        PoolHelper::PreLoad(path, 1);
+    weaponDic = PoolHelper::PreLoadRows(table.DataList(), DesignTables().FileOf(table), 1);
 }
 
 Node* WeaponMgr::Get(int id)
 {
     if (const auto found = weaponDic.find(id); found != weaponDic.end())
-        return PoolHelper::Pop(found->second);
+        return PoolHelper::Pop(found->second.Get());
     QuellanDebug::LogError("mgr无法找到武器" + std::to_string(id));
     return nullptr;
 }

@@ -41,8 +41,8 @@ protected:
 private:
     void LoadTemplates();
 
-    /// The template paths.
-    std::map<int, std::string> weaponDic;
+    /// The templates.
+    std::map<int, Ref<Node>> weaponDic;
     WeaponMainSaveData weaponMainSaveData;
     std::map<int, WeaponMainClassData> dic;
     std::vector<WeaponMainClassData*> list;

@@ -17,15 +17,37 @@ public:
     virtual void ObjReGet() = 0;
 };
 
-/// Copies of one component's object under one parent. It grows without limit.
+/// How a pool makes, hands out and takes back its copies. The defaults are those of the battle's pools.
+struct PoolRules {
+    /// Hand out the copy that has been idle longest; else the one taken back last.
+    bool oldestFirst = false;
+    /// Copy the original itself; else a switched-off clone of it that the pool keeps as its prototype.
+    bool fromOriginal = false;
+    /// Copies made at once when a take finds none idle.
+    int increaseCount = 1;
+    /// Idle and handed-out copies together; below 1 is no limit.
+    int maxCount = 0;
+    /// Idle copies stay active, parked far away.
+    bool keepActive = false;
+    /// A copy is switched off before it goes home and keeps its local place; else it goes home first and
+    /// keeps its place in the world.
+    bool keepLocalPlace = false;
+};
+
+/// Copies of one object (a node, or a component's node) under one parent. Every pool of scene objects is
+/// one of these: the others name a set of rules, or keep many of these.
 template<class T>
 class GObjPool {
 public:
-    GObjPool(Node* parent, T* spawnObj, int num) : parent(parent), prototype(Instantiate(spawnObj, parent))
+    GObjPool(Node* parent, T* spawnObj, int num, PoolRules rules = {})
+        : rules(rules), parent(parent),
+          prototype(rules.fromOriginal ? spawnObj : Instantiate(spawnObj, parent))
     {
-        prototype->node->name += "prototype";
+        if (!rules.fromOriginal)
+            NodeOf(prototype.Get()).name += "prototype";
         Produce(num);
-        prototype->node->SetActive(false);
+        if (!rules.fromOriginal)
+            NodeOf(prototype.Get()).SetActive(false);
     }
 
     /// With `isRecycleSpawnObj`, an original that stands active in the scene becomes one of the copies.
@@ -34,21 +56,29 @@ public:
         if (!isRecycleSpawnObj)
             return;
         RunInit(spawnObj);
-        if (spawnObj->node->IsActive())
+        if (NodeOf(spawnObj).IsActive())
             RecycleObj(spawnObj);
     }
 
     virtual ~GObjPool() = default;
 
+    /// Null only when none is idle and the rules allow no more.
     T* GetObj()
     {
-        T* const idle = PopIdle();
-        T* const obj = idle ? idle : MakeCopy();
+        T* obj = PopIdle();
+        const bool reused = obj;
+        if (!obj) {
+            Produce(rules.increaseCount);
+            obj = PopIdle();
+        }
+        if (!obj)
+            return nullptr;
         Remember(obj);
-        obj->node->SetActive(true);
+        NodeOf(obj).SetActive(true);
         Expand_Get(obj);
-        if (auto* reused = dynamic_cast<IObjReGet*>(idle))
-            reused->ObjReGet();
+        if constexpr (std::derived_from<T, Component>)
+            if (auto* again = reused ? dynamic_cast<IObjReGet*>(obj) : nullptr)
+                again->ObjReGet();
         return obj;
     }
 
@@ -57,8 +87,15 @@ public:
     {
         if (!obj || obj == prototype.Get() || IsIdle(obj))
             return;
-        obj->node->SetParent(parent.Get());
-        obj->node->SetActive(false);
+        Node& node = NodeOf(obj);
+        if (rules.keepLocalPlace) {
+            SwitchOff(node);
+            node.SetParent(parent.Get(), false);
+        } else {
+            node.SetParent(parent.Get());
+            SwitchOff(node);
+        }
+        Park(node);
         // Being switched off may have made it give itself back.
         if (IsIdle(obj))
             return;
@@ -67,13 +104,25 @@ public:
         pool.emplace_back(obj);
     }
 
+    /// As many as the limit leaves room for.
     void Produce(int num)
     {
+        if (rules.maxCount > 0)
+            num = std::min(num, rules.maxCount - Count());
         for (int i = 0; i < num; ++i) {
             T* obj = MakeCopy();
             pool.emplace_back(obj);
-            obj->node->SetActive(false);
+            Node& node = NodeOf(obj);
+            SwitchOff(node);
+            Park(node);
         }
+    }
+
+    /// Idle and handed-out copies.
+    int Count()
+    {
+        std::erase_if(pool, [](const Ref<T>& idle) { return !idle; });
+        return static_cast<int>(pool.size() + CountRemembered());
     }
 
     T* GetPrototype() const
@@ -94,9 +143,24 @@ public:
         std::for_each(children.begin() + 1, children.end(), [](Node* child) { Destroy(child); });
     }
 
+    /// Destroys the idle copies and those handed out, and forgets them all.
+    void DestroyCopies()
+    {
+        for (std::vector<Ref<T>> copies : {std::exchange(pool, {}), ForgetAll()}) {
+            for (const Ref<T>& copy : copies) {
+                // Destruction waits for the end of the frame; until then the copy must not act or show.
+                if (copy)
+                    NodeOf(copy.Get()).SetActive(false);
+                Destroy(copy.Get());
+            }
+        }
+    }
+
 protected:
     virtual void Expand_Get(T*) {}
     virtual void Expand_RecycleObj(T*) {}
+
+    Node* Parent() const { return parent.Get(); }
 
     static bool Holds(const std::vector<Ref<T>>& list, T* obj)
     {
@@ -107,16 +171,29 @@ protected:
 private:
     virtual void Remember(T*) {}
     virtual void Forget(T*) {}
-    virtual void ForgetAll() {}
+    /// The copies it forgot.
+    virtual std::vector<Ref<T>> ForgetAll() { return {}; }
     virtual bool IsRemembered(T*) const { return false; }
+    virtual size_t CountRemembered() const { return 0; }
+
+    static Node& NodeOf(T* obj)
+    {
+        if constexpr (std::same_as<T, Node>)
+            return *obj;
+        else
+            return *obj->node;
+    }
 
     bool IsIdle(T* obj) const { return !IsRemembered(obj) && Holds(pool, obj); }
 
     T* PopIdle()
     {
         T* obj = nullptr;
-        for (; !obj && !pool.empty(); pool.pop_back())
-            obj = pool.back().Get();
+        while (!obj && !pool.empty()) {
+            const auto next = rules.oldestFirst ? pool.begin() : pool.end() - 1;
+            obj = next->Get();
+            pool.erase(next);
+        }
         return obj;
     }
 
@@ -129,11 +206,25 @@ private:
 
     static void RunInit(T* obj)
     {
-        if (auto* fresh = dynamic_cast<IObjInit*>(obj))
-            fresh->Init();
+        if constexpr (std::derived_from<T, Component>)
+            if (auto* fresh = dynamic_cast<IObjInit*>(obj))
+                fresh->Init();
     }
 
-    /// The idle copies, as a stack.
+    void SwitchOff(Node& node) const
+    {
+        if (!rules.keepActive)
+            node.SetActive(false);
+    }
+
+    void Park(Node& node) const
+    {
+        if (rules.keepActive)
+            node.SetPosition({0, -1000});
+    }
+
+    PoolRules rules;
+    /// The idle copies, the one taken back last at the end.
     std::vector<Ref<T>> pool;
     Ref<Node> parent;
     Ref<T> prototype;

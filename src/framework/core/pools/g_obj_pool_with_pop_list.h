@@ -23,8 +23,9 @@ public:
 
 private:
     void Remember(T* obj) override { poplist.emplace_back(obj); }
-    void ForgetAll() override { poplist.clear(); }
+    std::vector<Ref<T>> ForgetAll() override { return std::exchange(poplist, {}); }
     bool IsRemembered(T* obj) const override { return this->Holds(poplist, obj); }
+    size_t CountRemembered() const override { return poplist.size(); }
 
     void Forget(T* obj) override
     {

@@ -32,6 +32,15 @@ public:
         Dic_ID[id] = std::make_unique<Pool>(parent, original, preloadNum);
     }
 
+    /// For pools that have no id, such as those named after their templates. Throws std::invalid_argument
+    /// when the name is taken.
+    void AddByName(const std::string& name, T* original, Node* parent, int preloadNum)
+    {
+        if (ContainsKey(name))
+            throw std::invalid_argument(fmt::format("there already is a pool \"{}\"", name));
+        Dic_Name[name] = nameOnly.emplace_back(std::make_unique<Pool>(parent, original, preloadNum)).get();
+    }
+
     T* GetFromID(int id) { return At(Dic_ID, id).GetObj(); }
     T* GetFromName(std::string_view name) { return At(Dic_Name, name).GetObj(); }
     void Recycle(T* obj, int id) { At(Dic_ID, id).RecycleObj(obj); }
@@ -40,6 +49,8 @@ public:
     void RecycleAll()
     {
         for (const auto& [id, pool] : Dic_ID)
+            pool->RecycleOutlist();
+        for (const auto& pool : nameOnly)
             pool->RecycleOutlist();
     }
 
@@ -54,4 +65,7 @@ private:
             throw std::out_of_range(fmt::format("there is no pool \"{}\"", key));
         return *found->second;
     }
+
+    /// In the order they were added.
+    std::vector<std::unique_ptr<Pool>> nameOnly;
 };

@@ -6,9 +6,8 @@ bool SelfSizedPools::Add(size_t id, Node& prefab, Node* holder)
     if (!sizes)
         return false;
     Node* idleParent = Node::Create("pool_" + prefab.name, holder);
-    ObjectPool pool(&prefab, sizes->IncreaseCountInPool(), false, idleParent, sizes->MaxCountInPool());
-    pool.Alloc(sizes->PreInitCountInPool());
-    pools.emplace(id, std::move(pool));
+    pools.try_emplace(id, &prefab, sizes->IncreaseCountInPool(), false, idleParent, sizes->MaxCountInPool())
+        .first->second.Alloc(sizes->PreInitCountInPool());
     return true;
 }
 
