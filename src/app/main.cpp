@@ -7,6 +7,7 @@
 #include "host/event_pump.h"
 #include "host/fonts.h"
 #include "host/frame_pacer.h"
+#include "host/heap.h"
 #include "host/mixer_audio.h"
 #include "host/paths.h"
 #include "host/services/local_services.h"
@@ -66,7 +67,9 @@ void Play(Window& window, const std::string& dataFolder)
 
 int Run(const CommandLine& commandLine)
 {
-    Window window(kTitle);
+    // Decoding it is most of the first frame's work, and can be done while the window opens.
+    const std::string loadingBackdrop = ShippedResourceFolder() + "/Atlas/Loading/backdrop.png";
+    Window window(kTitle, {loadingBackdrop});
     try {
         Screen::SetHeight(window.ScreenHeight());
         const auto dataFolder = commandLine.Option("--data-dir");
@@ -82,6 +85,7 @@ int Run(const CommandLine& commandLine)
 
 int main(int count, char** arguments)
 {
+    ReturnLargeBlocksAtOnce();
     try {
         const CommandLine commandLine(count, arguments, {"--data-dir"});
         if (!commandLine.operands.empty())

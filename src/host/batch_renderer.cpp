@@ -21,7 +21,8 @@ int Rounded(float pixels)
 
 void BatchRenderer::Draw(const DrawList& list, const SDL_Rect& viewport)
 {
-    const std::vector<Quad>& quads = list.Quads();
+    const std::span<const Quad> quads =
+        std::span(list.Quads()).subspan(sprites.FirstShown(list.Quads(), list.Clips().front(), list.Clips()));
     const auto& placements = sprites.Place(quads);
     const Vector2 screenSize = list.Clips().front().Size();
     origin = {static_cast<float>(viewport.x), static_cast<float>(viewport.y + viewport.h)};

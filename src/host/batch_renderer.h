@@ -12,6 +12,7 @@ public:
 
     /// Of the last Draw.
     int Batches() const { return batches; }
+    SpriteCache& Sprites() { return sprites; }
 
 private:
     void Append(const Quad& quad, const SpriteCache::Placement& placement);

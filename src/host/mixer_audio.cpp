@@ -62,11 +62,9 @@ AudioDevice::Voice MixerAudio::PlayStream()
 {
     const Voice voice = SilentAudio::PlayStream();
     if (const auto channel = isOpen ? ChannelForNewEffect() : std::nullopt) {
-        Mix_HaltChannel(*channel);
-        channels[*channel] = {.voice = voice, .loops = true, .queue = std::make_shared<SampleQueue>()};
-        Mix_RegisterEffect(*channel, SampleQueue::Drain, nullptr, channels[*channel].queue.get());
-        SetVolume(voice, 1, 0);
-        Mix_PlayChannel(*channel, &silence, kForever);
+        auto queue = std::make_shared<SampleQueue>();
+        PlayFed(*channel, {.voice = voice, .loops = true, .queue = queue}, SampleQueue::Drain, queue.get(),
+                1);
     }
     return voice;
 }
@@ -92,6 +90,10 @@ void MixerAudio::PlayMusic(const std::string& file, const Channel& playing, floa
 
 void MixerAudio::PlayEffect(const std::string& file, const Channel& playing, float volume)
 {
+    if (playing.loops) {
+        PlayLoop(file, playing, volume);
+        return;
+    }
     const auto [effect, isNew] = effects.try_emplace(file);
     if (isNew && !(effect->second = Shrunk(Mix_LoadWAV(file.c_str()))))
         Log::Error(file + ": " + Mix_GetError());
@@ -101,7 +103,29 @@ void MixerAudio::PlayEffect(const std::string& file, const Channel& playing, flo
     Mix_HaltChannel(*channel);
     channels[*channel] = playing;
     SetVolume(playing.voice, volume, 0);
-    Mix_PlayChannel(*channel, effect->second, playing.loops ? kForever : 0);
+    Mix_PlayChannel(*channel, effect->second, 0);
+}
+
+void MixerAudio::PlayLoop(const std::string& file, const Channel& playing, float volume)
+{
+    const auto [clip, isNew] = loops.try_emplace(file);
+    if (isNew && !(clip->second = LoopedClip::Load(file)))
+        Log::Error(file + ": " + SDL_GetError());
+    const auto channel = ChannelForNewEffect();
+    if (!clip->second || !channel)
+        return;
+    Channel looping = playing;
+    looping.loop = std::make_shared<LoopedClip::Playing>(clip->second);
+    PlayFed(*channel, looping, LoopedClip::Playing::Fill, looping.loop.get(), volume);
+}
+
+void MixerAudio::PlayFed(int channel, Channel playing, Mix_EffectFunc_t effect, void* source, float volume)
+{
+    Mix_HaltChannel(channel);
+    channels[channel] = std::move(playing);
+    Mix_RegisterEffect(channel, effect, nullptr, source);
+    SetVolume(channels[channel].voice, volume, 0);
+    Mix_PlayChannel(channel, &silence, kForever);
 }
 
 void MixerAudio::SetVolume(Voice voice, float volume, float pan)

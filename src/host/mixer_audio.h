@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/looped_clip.h"
 #include "host/sample_queue.h"
 #include "host/sdl_handle.h"
 #include "host/silent_audio.h"
@@ -7,8 +8,9 @@
 #include <SDL_mixer.h>
 #include <array>
 
-/// Plays through the system's audio device, and is silent when there is none. WAV files are kept in memory;
-/// Ogg files are music, streamed one at a time.
+/// Plays through the system's audio device, and is silent when there is none. WAV files are kept in memory,
+/// in the mixer's format, or as the file holds them for a sound that loops (looped_clip.h); Ogg files are
+/// music, streamed one at a time.
 class MixerAudio final : public SilentAudio {
 public:
     MixerAudio();
@@ -34,10 +36,14 @@ private:
         bool isPaused = false;
         /// Of a stream.
         std::shared_ptr<SampleQueue> queue;
+        std::shared_ptr<LoopedClip::Playing> loop;
     };
 
     void PlayMusic(const std::string& file, const Channel& playing, float volume);
     void PlayEffect(const std::string& file, const Channel& playing, float volume);
+    void PlayLoop(const std::string& file, const Channel& playing, float volume);
+    /// Plays silence over and over on `channel`, for `effect` to write over.
+    void PlayFed(int channel, Channel playing, Mix_EffectFunc_t effect, void* source, float volume);
     std::optional<int> ChannelForNewEffect() const;
     std::optional<int> ChannelOf(Voice voice) const;
     void ApplyPause(int channel);
@@ -47,6 +53,7 @@ private:
     bool isSuspended = false;
     std::array<Channel, kEffectChannels + 1> channels;
     std::map<std::string, Mix_Chunk*> effects;
+    std::map<std::string, std::shared_ptr<const LoopedClip>> loops;
     Mix_Music* music = nullptr;
     /// A stream's channel loops this, and an effect writes the stream over it.
     std::array<Uint8, 4096> zeros{};

@@ -11,6 +11,7 @@ public:
 
     int Batches() const { return batchRenderer.Batches(); }
     SDL_Renderer* Sdl() const { return renderer.get(); }
+    SpriteCache& Sprites() { return batchRenderer.Sprites(); }
 
 private:
     SDL_Rect area;

@@ -1,20 +1,32 @@
 #include "host/png.h"
 
+#include "host/bitmap_margin.h"
 #include "host/sdl_handle.h"
 
 #include <SDL_image.h>
 
 #include <array>
 #include <fstream>
+#include <png.h>
 
-Bitmap LoadPng(const std::string& file)
+Bitmap LoadPng(const std::string& file, int margin)
 {
-    const std::string failure = "cannot read " + file;
-    auto surface = Own(IMG_Load(file.c_str()), failure);
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32)
-        surface = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0), failure);
-    const auto* pixels = static_cast<const uint8_t*>(surface->pixels);
-    return {surface->w, surface->h, {pixels, pixels + surface->pitch * surface->h}};
+    // libpng's own reader, not SDL_image's: that one decodes into a surface of its own, which then has to be
+    // converted to RGBA and copied, three copies of a picture that each cost as much as the decoding.
+    png_image image{.version = PNG_IMAGE_VERSION};
+    const auto fail = [&]() -> Bitmap {
+        const std::string message = image.message;
+        png_image_free(&image);
+        throw std::runtime_error("cannot read " + file + ": " + message);
+    };
+    if (!png_image_begin_read_from_file(&image, file.c_str()))
+        return fail();
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap = FramedBlank(static_cast<int>(image.width), static_cast<int>(image.height), margin);
+    if (!png_image_finish_read(&image, nullptr, InnerRow(bitmap, margin, 0), bitmap.width * 4, nullptr))
+        return fail();
+    RepeatEdges(bitmap, margin);
+    return bitmap;
 }
 
 void RefuseLargerThan(const std::string& file, int width, int height)

@@ -3,7 +3,8 @@
 #include "engine/draw/sprite.h"
 
 // All three throw std::runtime_error.
-Bitmap LoadPng(const std::string& file);
+/// With `margin` pixels all round that repeat the picture's edge (see bitmap_margin.h), decoded in place.
+Bitmap LoadPng(const std::string& file, int margin = 0);
 /// Refuses, naming the file, a picture whose header claims more than `width` x `height`, before any of it is
 /// decoded. A file that is not a PNG is left to LoadPng.
 void RefuseLargerThan(const std::string& file, int width, int height);

@@ -1,18 +1,55 @@
 #include "host/sprite_cache.h"
 
 #include "engine/core/log.h"
+#include "host/bitmap_margin.h"
 #include "host/png.h"
 
+#include <bit>
 #include <cstring>
 
 namespace {
 
-/// Each picture is framed by a copy of its edge, so that filtering never reaches a neighbour.
-constexpr int kMargin = 1;
 /// A sprite that would take more of a page than one part in this many gets its own texture.
 constexpr int kLargeShare = 40;
 constexpr int64_t kIdleFramesBeforeEviction = 300;
 constexpr int64_t kLeastFramesBetweenStartOvers = 300;
+/// Pixels of a texture that holds a screenful (4 MiB); the loading screen's backdrop holds 1.9 million.
+constexpr int kScreenful = 1024 * 1024;
+
+uint64_t KeyOf(const Quad& quad)
+{
+    return uint64_t{quad.sprite->id} << 8 | static_cast<uint8_t>(quad.variant);
+}
+
+bool IsOpaque(const Bitmap& bitmap)
+{
+    for (size_t alpha = 3; alpha < bitmap.rgba.size(); alpha += 4)
+        if (bitmap.rgba[alpha] != 255)
+            return false;
+    return true;
+}
+
+/// Whether the quad's two triangles cover `screen`: so they do when its corners lie, in turn, beyond each of
+/// the screen's four corners.
+bool Covers(const Quad& quad, const Rect& screen)
+{
+    std::array<int, 4> regions{};
+    for (size_t i = 0; i < 4; ++i) {
+        const Vector2 corner = quad.corners[i];
+        const bool isLeft = corner.x <= screen.min.x, isRight = corner.x >= screen.max.x;
+        const bool isBelow = corner.y <= screen.min.y, isAbove = corner.y >= screen.max.y;
+        if (!(isLeft || isRight) || !(isBelow || isAbove))
+            return false;
+        regions[i] = int{isRight} << 1 | int{isAbove};
+    }
+    unsigned seen = 0;
+    for (size_t i = 0; i < 4; ++i) {
+        seen |= 1u << regions[i];
+        if (std::popcount(static_cast<unsigned>(regions[i] ^ regions[(i + 1) % 4])) != 1)
+            return false;
+    }
+    return seen == 0b1111;
+}
 
 SDL_BlendMode BestBlendMode(SDL_Renderer* renderer)
 {
@@ -22,21 +59,6 @@ SDL_BlendMode BestBlendMode(SDL_Renderer* renderer)
     const bool isSupported = SDL_SetRenderDrawBlendMode(renderer, premultiplied) == 0;
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     return isSupported ? premultiplied : SDL_BLENDMODE_BLEND;
-}
-
-Bitmap WithMargin(const Bitmap& source)
-{
-    Bitmap framed{source.width + 2 * kMargin, source.height + 2 * kMargin};
-    framed.rgba.resize(size_t{4} * framed.width * framed.height);
-    const size_t rowBytes = size_t{4} * source.width;
-    for (int y = 0; y < framed.height; ++y) {
-        const uint8_t* from = &source.rgba[rowBytes * std::clamp(y - kMargin, 0, source.height - 1)];
-        uint8_t* to = &framed.rgba[size_t{4} * framed.width * y];
-        std::memcpy(to, from, 4);
-        std::memcpy(to + 4, from, rowBytes);
-        std::memcpy(to + 4 + rowBytes, from + rowBytes - 4, 4);
-    }
-    return framed;
 }
 
 void Recolor(Bitmap& bitmap, SpriteVariant variant, bool premultiply)
@@ -64,9 +86,10 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, SDL_Point pageSize)
     }
 }
 
-const std::vector<SpriteCache::Placement>& SpriteCache::Place(const std::vector<Quad>& quads)
+const std::vector<SpriteCache::Placement>& SpriteCache::Place(std::span<const Quad> quads)
 {
     ++frame;
+    DropScreenfulsNotIn(quads);
     const size_t pagesBefore = std::max<size_t>(sharedPages.size(), 1);
     PlaceAll(quads);
     if (sharedPages.size() > pagesBefore && frame - lastStartOver >= kLeastFramesBetweenStartOvers) {
@@ -80,17 +103,49 @@ const std::vector<SpriteCache::Placement>& SpriteCache::Place(const std::vector<
     return placements;
 }
 
+size_t SpriteCache::FirstShown(std::span<const Quad> quads, const Rect& screen,
+                               const std::vector<Rect>& clips) const
+{
+    for (size_t i = quads.size(); i-- > 0;) {
+        const Quad& quad = quads[i];
+        const Rect& clip = clips[quad.clip];
+        const bool isClipped = clip.min.x > screen.min.x || clip.min.y > screen.min.y ||
+                               clip.max.x < screen.max.x || clip.max.y < screen.max.y;
+        if (quad.color.a < 1 || isClipped || !Covers(quad, screen))
+            continue;
+        const auto found = entries.find(KeyOf(quad));
+        if (found != entries.end() && found->second.isOpaque &&
+            found->second.revision == quad.sprite->revision)
+            return i;
+    }
+    return 0;
+}
+
 size_t SpriteCache::TextureCount() const
 {
     return sharedPages.size() +
            std::ranges::count_if(entries, [](const auto& item) { return item.second.ownPage != nullptr; });
 }
 
-void SpriteCache::PlaceAll(const std::vector<Quad>& quads)
+void SpriteCache::DropScreenfulsNotIn(std::span<const Quad> quads)
+{
+    std::vector<uint64_t> screenfuls;
+    for (const auto& [key, entry] : entries)
+        if (entry.ownPage && entry.room.w * entry.room.h >= kScreenful)
+            screenfuls.push_back(key);
+    if (screenfuls.empty())
+        return;
+    for (const Quad& quad : quads)
+        std::erase(screenfuls, KeyOf(quad));
+    for (const uint64_t key : screenfuls)
+        entries.erase(key);
+}
+
+void SpriteCache::PlaceAll(std::span<const Quad> quads)
 {
     placements.clear();
     for (const Quad& quad : quads) {
-        Entry& entry = entries[uint64_t{quad.sprite->id} << 8 | static_cast<uint8_t>(quad.variant)];
+        Entry& entry = entries[KeyOf(quad)];
         if (entry.revision != quad.sprite->revision) {
             entry.revision = quad.sprite->revision;
             Guarded([&] { Upload(entry, *quad.sprite, quad.variant); });
@@ -106,8 +161,15 @@ void SpriteCache::Upload(Entry& entry, const Sprite& sprite, SpriteVariant varia
         return;
     if (!sprite.file.empty())
         RefuseLargerThan(sprite.file, largestTexture.x - 2 * kMargin, largestTexture.y - 2 * kMargin);
-    Bitmap pixels = sprite.file.empty() ? WithMargin(sprite.bitmap) : WithMargin(LoadPng(sprite.file));
+    Bitmap pixels;
+    if (sprite.file.empty())
+        pixels = WithMargin(sprite.bitmap, kMargin);
+    else if (auto decoded = ahead.Take(sprite.file, kMargin))
+        pixels = std::move(*decoded);
+    else
+        pixels = LoadPng(sprite.file, kMargin);
     Recolor(pixels, variant, IsPremultiplied());
+    entry.isOpaque = IsOpaque(pixels);
     if (entry.room.w != pixels.width || entry.room.h != pixels.height)
         FindRoom(entry, pixels.width, pixels.height);
     SDL_UpdateTexture(entry.placement.texture, &entry.room, pixels.rgba.data(), pixels.width * 4);

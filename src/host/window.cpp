@@ -73,11 +73,12 @@ std::string Wrapped(std::string text)
 
 } // namespace
 
-Window::Window(const char* title)
-    : video(StartVideo()), window(OpenWindow(title, video)),
+Window::Window(const char* title, const std::vector<std::string>& firstFiles)
+    : firstPictures(firstFiles, SpriteCache::kMargin), video(StartVideo()), window(OpenWindow(title, video)),
       renderer(Own(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC), "cannot draw")),
       batchRenderer(renderer.get())
 {
+    batchRenderer.Sprites().TakeFrom(std::move(firstPictures));
     SDL_SetWindowMinimumSize(window.get(), kLeastSize.x, kLeastSize.y);
 }
 

@@ -5,8 +5,9 @@
 /// The game's window on the desktop.
 class Window {
 public:
-    /// Throws std::runtime_error, as when there is no display.
-    explicit Window(const char* title);
+    /// Throws std::runtime_error, as when there is no display. The pictures in `firstFiles` are decoded while
+    /// the window opens.
+    explicit Window(const char* title, const std::vector<std::string>& firstFiles = {});
 
     void SetIcon(const std::string& pngFile);
     /// On stderr and in a message box, which waits for the player.
@@ -20,6 +21,7 @@ public:
     float ScreenHeight() const;
 
 private:
+    PicturesAhead firstPictures;
     SdlSubsystem video;
     SdlHandle<SDL_Window> window;
     SdlHandle<SDL_Renderer> renderer;

@@ -1,9 +1,11 @@
 #include "host/mixer_audio.h"
 
 #include "host/paths.h"
+#include "support/temp_folder.h"
 
 #include <future>
 #include <gtest/gtest.h>
+#include <mutex>
 
 namespace {
 
@@ -15,6 +17,55 @@ MixerAudio OpenWith(const char* driver)
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
     return {};
 }
+
+/// A mono clip of `frames` samples at 44.1 kHz whose every sample differs from its neighbours.
+std::string ShortWav(int frames)
+{
+    const auto le = [](uint32_t value, int bytes) {
+        std::string text;
+        for (int i = 0; i < bytes; ++i)
+            text += static_cast<char>(value >> (8 * i) & 0xff);
+        return text;
+    };
+    std::string data;
+    for (int i = 0; i < frames; ++i)
+        data += le(static_cast<uint16_t>(1000 + 37 * i), 2);
+    return "RIFF" + le(36 + static_cast<uint32_t>(data.size()), 4) + "WAVEfmt " + le(16, 4) + le(1, 2) +
+           le(1, 2) + le(44100, 4) + le(88200, 4) + le(2, 2) + le(16, 2) + "data" +
+           le(static_cast<uint32_t>(data.size()), 4) + data;
+}
+
+/// What the mixer sends to the device, from the first sound that is not silence.
+class MixRecorder {
+public:
+    explicit MixRecorder(size_t samples) : wanted(samples) { Mix_SetPostMix(Record, this); }
+    ~MixRecorder() { Mix_SetPostMix(nullptr, nullptr); }
+
+    std::vector<int16_t> Heard()
+    {
+        std::unique_lock lock(mutex);
+        isFull.wait_for(lock, std::chrono::minutes(1), [&] { return heard.size() >= wanted; });
+        return heard;
+    }
+
+private:
+    static void Record(void* recorder, Uint8* bytes, int length)
+    {
+        auto& self = *static_cast<MixRecorder*>(recorder);
+        const std::scoped_lock lock(self.mutex);
+        const auto* samples = reinterpret_cast<const int16_t*>(bytes);
+        for (int i = 0; i < length / 2 && self.heard.size() < self.wanted; ++i)
+            if (!self.heard.empty() || samples[i] != 0)
+                self.heard.push_back(samples[i]);
+        if (self.heard.size() >= self.wanted)
+            self.isFull.notify_all();
+    }
+
+    size_t wanted;
+    std::mutex mutex;
+    std::condition_variable isFull;
+    std::vector<int16_t> heard;
+};
 
 } // namespace
 
@@ -69,4 +120,29 @@ TEST(MixerAudioTest, AStreamReachesTheMix)
     Mix_SetPostMix(listen, &heard);
     audio.Feed(audio.PlayStream(), std::vector<int16_t>(AudioDevice::kStreamRate, 1234));
     EXPECT_EQ(future.wait_for(std::chrono::minutes(1)), std::future_status::ready);
+}
+
+TEST(MixerAudioTest, ALoopSoundsSampleForSampleAsTheMixersOwnCopyWould)
+{
+    const TempFolder folder;
+    folder.Write("loop.wav", ShortWav(700));
+    const std::string file = folder.Path() + "/loop.wav";
+    // Several turns of the loop, across more than one of the device's buffers.
+    constexpr size_t kSamples = 2 * 5000;
+    MixerAudio audio = OpenWith("dummy");
+
+    std::vector<int16_t> expected;
+    {
+        Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+        ASSERT_NE(chunk, nullptr);
+        MixRecorder recorder(kSamples);
+        Mix_PlayChannel(0, chunk, -1);
+        expected = recorder.Heard();
+        Mix_HaltChannel(0);
+        Mix_FreeChunk(chunk);
+    }
+    MixRecorder recorder(kSamples);
+    audio.Play(file, 1, true);
+    EXPECT_EQ(recorder.Heard(), expected);
+    EXPECT_EQ(expected.size(), kSamples);
 }

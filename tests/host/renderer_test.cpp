@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 #include "host/letterbox.h"
 #include "host/offscreen.h"
+#include "host/png.h"
 #include "support/temp_folder.h"
 
 #include <gmock/gmock.h>
@@ -133,11 +134,84 @@ TEST_F(RendererTest, TexturesDoNotPileUpAsSpritesComeAndGo)
     for (int landscape = 0; landscape < 200; ++landscape) {
         const Sprite small = Picture(16, 16, {kGreen}), large = Picture(100, 100, {kBlue});
         for (int frame = 0; frame < 300; ++frame) {
-            const auto& placements = cache.Place({{&constant}, {&small}, {&large}});
+            const auto& placements = cache.Place(std::vector<Quad>{{&constant}, {&small}, {&large}});
             ASSERT_EQ(placements[0].texture, placements[1].texture);
             ASSERT_LE(cache.TextureCount(), 3u);
         }
     }
+}
+
+TEST_F(RendererTest, WhatAnOpaquePictureOverTheWholeScreenHidesIsNotLoaded)
+{
+    const Rect beyond{{-9, -9}, {kSide + 9, kSide + 9}}, short1{{0, 0}, {kSide, kSide - 1}};
+    const struct {
+        bool isTranslucent;
+        Rect rect;
+        Affine place;
+        float alpha;
+        bool isClipped;
+        bool hides;
+    } cases[] = {
+        {false, kScreen, {}, 1, false, true},
+        {false, beyond, {}, 1, false, true},
+        {false, kScreen, Affine::From({kSide, 0}, 0, {-1, 1}), 1, false, true},
+        {true, kScreen, {}, 1, false, false},
+        {false, kScreen, {}, 0.995f, false, false},
+        {false, kScreen, {}, 1, true, false},
+        {false, short1, {}, 1, false, false},
+        {false, beyond, Affine::From({}, 10), 1, false, false},
+    };
+    for (int i = 0; const auto& test : cases) {
+        SCOPED_TRACE(i++);
+        const Sprite cover =
+            Picture(8, 8, {kBlue, {0, 0, 255, static_cast<uint8_t>(test.isTranslucent ? 254 : 255)}});
+        const auto draw = [&](const Sprite& behind) {
+            list.AddRect(behind, kScreen, {});
+            if (test.isClipped)
+                list.PushClip(short1);
+            list.AddRect(cover, test.rect, test.place, Color::white.WithAlpha(test.alpha));
+            Render();
+        };
+        // The first frame loads all, since it has yet to learn that the cover is opaque.
+        Log::ClearErrors();
+        const Sprite behind{.file = "/nowhere/behind.png"}, later{.file = "/nowhere/later.png"};
+        draw(behind);
+        EXPECT_EQ(Log::Errors().size(), 1u);
+        draw(later);
+        EXPECT_EQ(Log::Errors().size(), test.hides ? 1u : 2u);
+        EXPECT_THAT(At(32, 32), IsColor(0, 0, 255));
+    }
+}
+
+TEST_F(RendererTest, AScreenfulGoesInTheFirstFrameThatDoesNotDrawIt)
+{
+    SpriteCache cache(screen.Sdl());
+    const Sprite backdrop = Picture(1024, 1024, {kBlue}), scene = Picture(300, 300, {kRed});
+    cache.Place(std::vector<Quad>{{&backdrop}, {&scene}});
+    EXPECT_EQ(cache.TextureCount(), 2u);
+    cache.Place(std::vector<Quad>{{&scene}});
+    EXPECT_EQ(cache.TextureCount(), 1u);
+    // A large picture that is not a screenful stays for a while, in case it is drawn again.
+    cache.Place(std::vector<Quad>{{&backdrop}});
+    EXPECT_EQ(cache.TextureCount(), 2u);
+}
+
+TEST_F(RendererTest, APictureDecodedAheadIsDrawnAndItsFaultIsReportedOnce)
+{
+    const TempFolder folder;
+    const std::string file = folder.Path() + "/first.png", missing = folder.Path() + "/missing.png";
+    SavePng(Picture(3, 3, {kGreen}).bitmap, file);
+    screen.Sprites().TakeFrom(PicturesAhead({file, missing}, SpriteCache::kMargin));
+    Log::ClearErrors();
+    const Sprite first{.file = file}, unreadable{.file = missing};
+    for (int frame = 0; frame < 2; ++frame) {
+        list.AddRect(first, kScreen, {});
+        list.AddRect(unreadable, kScreen, {});
+        Render();
+    }
+    EXPECT_THAT(At(0, 0), IsColor(0, 255, 0));
+    EXPECT_THAT(At(63, 63), IsColor(0, 255, 0));
+    EXPECT_THAT(Log::Errors(), ElementsAre(HasSubstr("missing.png")));
 }
 
 TEST_F(RendererTest, AnUnreadableSpriteIsReportedOnceAndSkipped)
