@@ -34,6 +34,8 @@ void Collider::Describe(Fields& fields)
 void Collider::Enabled()
 {
     layer = node->Layer();
+    // A trigger is asked where it is; only a solid one has a fixture to move.
+    hearsMoves = !isTrigger;
     if (isTrigger && !isProbe)
         PhysicsWorld::Get().AddTrigger(*this);
     FindOwner();
@@ -53,11 +55,9 @@ void Collider::Moved()
     if (isTrigger || isMoved)
         return;
     PhysicsWorld& physics = PhysicsWorld::Get();
-    if (owner && owner.Get() == physics.pulling) {
-        // Its fixture went with the body. Reading the place lets the next move be told.
-        node->LocalToWorld();
+    // Its fixture went with the body.
+    if (owner && owner.Get() == physics.pulling)
         return;
-    }
     isMoved = true;
     physics.movedColliders.emplace_back(this);
 }

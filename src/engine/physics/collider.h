@@ -21,8 +21,6 @@ struct ColliderShape;
 /// overlaps, other than those of its own body, to the components on its node.
 class Collider : public Component {
 public:
-    Collider() { hearsMoves = true; }
-
     Vector2 offset;
     bool isTrigger = false;
     /// The layers that a trigger reports; by default those that its own collides with.
