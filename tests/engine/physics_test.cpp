@@ -2,6 +2,7 @@
 #include "engine/scene/component_registry.h"
 #include "support/test_engine.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace {
@@ -149,9 +150,12 @@ TEST_F(PhysicsTest, LayersBeyondSixteenCollideByTheMatrix)
     StepSeconds(1.5f);
     EXPECT_NEAR(ball->Position().y, 1, 0.03);
 
+    // A layer's number rides in Box2D's group field, where Box2D's own rule would let equal groups always
+    // meet.
+    Block("ghost floor", {0, -2})->SetLayer(Layers::Named("Ghost"));
     ball->SetLayer(Layers::Named("Ghost"));
     StepSeconds(1);
-    EXPECT_LT(ball->Position().y, -1);
+    EXPECT_LT(ball->Position().y, -3);
 }
 
 TEST_F(PhysicsTest, QueriesSeeMovesAtOnceAndRaysHitWhatTheyStartIn)
@@ -282,45 +286,79 @@ TEST_F(PhysicsTest, AProbeFindsWhatIsThereNowAndCanStopAtTheFirstWanted)
     EXPECT_EQ(asked.size(), 2);
 }
 
-TEST_F(PhysicsTest, AProbeOnContactsFindsWhatTouchesItsBodyThereAndNothingMerelyNear)
+struct ContactProbeCase {
+    const char* name;
+    const char* body;
+    float degrees;
+};
+
+struct ContactProbeTest : PhysicsTest, testing::WithParamInterface<ContactProbeCase> {};
+
+std::vector<std::string> NamesFound(const Collider& probe)
 {
-    // Balls without gravity: one touches the middle one from the left and one from below; one waits a hair to
-    // its right, closer than the margin by which the solver pairs bodies.
-    const auto ball = [&](std::string name, const std::string& position) {
-        Node* node = Spawn(R"({"position": )" + position + R"(, "components": {
-            "RigidBody": {"gravityScale": 0, "freezeRotation": true}, "CircleCollider": {}}})");
+    std::vector<Collider*> found;
+    probe.FindOverlaps(found);
+    std::vector<std::string> names;
+    for (const Collider* other : found)
+        names.push_back(other->node->name);
+    return names;
+}
+
+TEST_P(ContactProbeTest, FindsWhatTouchesItsBodyThereAndNothingMerelyNear)
+{
+    // Balls without gravity around a body, all turned as it is: three touch it, at its front, back and
+    // bottom; one waits a hair above it, closer than the margin by which the solver pairs bodies.
+    const std::string shape = GetParam().body;
+    const float degrees = GetParam().degrees;
+    const auto turned = [degrees](Vector2 v) { return Affine::From({}, degrees).Point(v); };
+    const auto at = [](Vector2 v) { return fmt::format("[{}, {}]", v.x, v.y); };
+    const auto place = [&](std::string name, const std::string& components, Vector2 position) {
+        Node* node = Spawn(fmt::format(R"({{"position": {}, "rotation": {}, "components": {{
+            "RigidBody": {{"gravityScale": 0, "freezeRotation": true}}, {}}}}})",
+                                       at(turned(position)), degrees, components));
         node->name = std::move(name);
         return node;
     };
-    Node* middle = ball("middle", "[0, 0]");
-    ball("left", "[-0.999, 0]");
-    ball("right", "[1.05, 0]");
-    ball("below", "[0, -0.999]");
-    const auto probe = [&](const std::string& offset) {
-        return Spawn(
-                   R"({"components": {"BoxCollider": {"isTrigger": true, "isProbe": true, "readsContacts": true,
-                                                       "size": [0.2, 0.4], "offset": )" +
-                       offset + "}}}",
-                   middle)
+    Node* middle = place("middle", shape, {});
+    for (const auto& [name, position] : {std::pair{"front", Vector2{-0.999f, 0}},
+                                         {"back", {0.999f, 0}},
+                                         {"below", {0, -0.999f}},
+                                         {"above", {0, 1.05f}}})
+        place(name, R"("CircleCollider": {})", position);
+
+    // Under a scaled node, as a monster's are.
+    Node* probes = Spawn(R"({"position": [0, 0.01], "scale": 2})", middle);
+    const auto probe = [&](Vector2 offset, Vector2 size) {
+        return Spawn(fmt::format(R"({{"components": {{"BoxCollider": {{"isTrigger": true, "isProbe": true,
+            "readsContacts": true, "size": {}, "offset": {}}}}}}})",
+                                 at(size), at(offset)),
+                     probes)
             ->Get<Collider>();
     };
-    const Collider* front = probe("[-0.5, 0]");
-    const Collider* back = probe("[0.5, 0]");
-    const Collider* below = probe("[0, -0.5]");
+    const Collider* front = probe({-0.25f, -0.005f}, {0.1f, 0.2f});
+    const Collider* back = probe({0.25f, -0.005f}, {0.1f, 0.2f});
+    const Collider* below = probe({0, -0.255f}, {0.2f, 0.1f});
+    const Collider* above = probe({0, 0.245f}, {0.2f, 0.1f});
     StepSeconds(0.1f);
 
-    const auto names = [](const Collider& probe) {
-        std::vector<Collider*> found;
-        probe.FindOverlaps(found);
-        std::vector<std::string> names;
-        for (const Collider* other : found)
-            names.push_back(other->node->name);
-        return names;
-    };
-    EXPECT_THAT(names(*front), ElementsAre("left"));
-    EXPECT_THAT(names(*back), ElementsAre()) << "near is not touching";
-    EXPECT_THAT(names(*below), ElementsAre("below"));
-    EXPECT_FALSE(front->OverlapsAny([](const Collider& other) { return other.node->name == "right"; }));
+    EXPECT_THAT(NamesFound(*front), ElementsAre("front"));
+    EXPECT_THAT(NamesFound(*back), ElementsAre("back"));
+    EXPECT_THAT(NamesFound(*below), ElementsAre("below"));
+    EXPECT_THAT(NamesFound(*above), ElementsAre()) << "near is not touching";
+    EXPECT_FALSE(front->OverlapsAny([](const Collider& other) { return other.node->name == "back"; }));
+
+    // A probe keeps its place on its body while enabled, and takes a new one when enabled again.
+    front->node->SetActive(false);
+    front->node->SetLocalPosition({0.5f, 0});
+    front->node->SetActive(true);
+    EXPECT_THAT(NamesFound(*front), ElementsAre("back"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Bodies, ContactProbeTest,
+                         testing::Values(ContactProbeCase{"Circle", R"("CircleCollider": {})", 0},
+                                         ContactProbeCase{"Box", R"("BoxCollider": {})", 0},
+                                         ContactProbeCase{"TurnedCircle", R"("CircleCollider": {})", 30},
+                                         ContactProbeCase{"TurnedBox", R"("BoxCollider": {})", -150}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

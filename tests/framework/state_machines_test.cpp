@@ -52,6 +52,26 @@ TEST_F(StateMachinesTest, GeneralReentersAndTestsTheStateThatAnUpdateLedTo)
     EXPECT_THAT(logLines, ElementsAre("Angry该状态已经存在", "该状态不存在：Fair"));
 }
 
+TEST_F(StateMachinesTest, GeneralKeepsAStateThatLeavesAndRemovesItselfUntilItsUpdateIsDone)
+{
+    struct Leaving : TracedState {
+        using TracedState::TracedState;
+        ~Leaving() override { *user += "~" + name; }
+    };
+    GeneralFSM fsm;
+    auto calm = std::make_shared<Leaving>(&trace, "c");
+    calm->onUpdate = [&fsm, state = calm.get()] {
+        fsm.ChangeState(Mood::Angry);
+        fsm.RemoveState(Mood::Calm);
+        *state->user += "!" + state->name;
+    };
+    fsm.AddState(Mood::Calm, std::move(calm));
+    fsm.AddState(Mood::Angry, std::make_shared<TracedState>(&trace, "a"));
+    fsm.ChangeState(Mood::Calm);
+    fsm.Update();
+    EXPECT_EQ(trace, "+c-c+a!c?a~c");
+}
+
 TEST_F(StateMachinesTest, LiteIgnoresARepeatAndRestsInARemovedState)
 {
     LiteFSM<Mood> fsm;

@@ -2,7 +2,10 @@
 
 #include "engine/physics/collider.h"
 
+#include <algorithm>
 #include <box2d/box2d.h>
+#include <cmath>
+#include <optional>
 #include <type_traits>
 #include <variant>
 
@@ -109,25 +112,31 @@ void ForEachOverlap(const b2World& world, const ColliderShape& shape, LayerMask 
 }
 
 /// Calls `visit(collider)` once for each solid collider of `mask` that touched `body` in the last step at a
-/// point inside a shape given in the world. A `visit` that gives a bool stops with false.
-template<class Visit>
-void ForEachTouching(b2Body& body, const ColliderShape& shape, LayerMask mask, Visit visit)
+/// point, given in the world, for which `isInside(point)` holds. A `visit` that gives a bool stops with
+/// false.
+template<class IsInside, class Visit>
+void ForEachTouching(b2Body& body, LayerMask mask, IsInside isInside, Visit visit)
 {
+    // A body of one fixture is told apart in a contact without a look at the fixtures themselves.
+    b2Fixture* only = body.GetFixtureList();
+    if (only && only->GetNext())
+        only = nullptr;
     for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) {
         b2Contact& contact = *edge->contact;
         if (!contact.IsTouching() || !contact.IsEnabled())
             continue;
-        b2Fixture* other =
-            contact.GetFixtureA()->GetBody() == &body ? contact.GetFixtureB() : contact.GetFixtureA();
+        b2Fixture* first = contact.GetFixtureA();
+        const bool isFirstOwn = only ? first == only : first->GetBody() == &body;
+        b2Fixture* other = isFirstOwn ? contact.GetFixtureB() : first;
         if (!mask.Contains(LayerOf(other)))
             continue;
         b2WorldManifold manifold;
         contact.GetWorldManifold(&manifold);
         const int count = contact.GetManifold()->pointCount;
-        bool isInside = false;
-        for (int i = 0; i < count && !isInside; ++i)
-            isInside = shape.Get()->TestPoint(kInPlace, manifold.points[i]);
-        if (!isInside)
+        bool isFound = false;
+        for (int i = 0; i < count && !isFound; ++i)
+            isFound = isInside(manifold.points[i]);
+        if (!isFound)
             continue;
         if constexpr (std::is_same_v<decltype(visit(*ColliderOf(other))), bool>) {
             if (!visit(*ColliderOf(other)))
@@ -137,3 +146,59 @@ void ForEachTouching(b2Body& body, const ColliderShape& shape, LayerMask mask, V
         }
     }
 }
+
+/// The corners of an unturned box as Box2D places them: each half extent added to the centre, in this order.
+inline Rect UprightCorners(Vector2 center, float halfWidth, float halfHeight)
+{
+    return {{-halfWidth + center.x, -halfHeight + center.y}, {halfWidth + center.x, halfHeight + center.y}};
+}
+
+/// Where a probe on contacts looks, in the world. An upright box without bevels is told by its edges, which
+/// answers as Box2D's own test of the same polygon does, at a fraction of the cost of making and testing it.
+class ProbeArea {
+public:
+    /// `upright` holds the corners as Box2D would place them.
+    explicit ProbeArea(const Rect& upright) : box(upright) {}
+    explicit ProbeArea(const ColliderShape& shape) : shape(shape) {}
+
+    bool Contains(b2Vec2 point) const
+    {
+        if (shape)
+            return shape->Get()->TestPoint(kInPlace, point);
+        // Box2D finds a point outside only where it lies beyond an edge; this keeps its answer for all else.
+        return !(point.x < box.min.x || point.x > box.max.x || point.y < box.min.y || point.y > box.max.y);
+    }
+
+private:
+    Rect box;
+    std::optional<ColliderShape> shape;
+};
+
+/// An upright box that may stand off from the true one by a little rounding: it tells whether a point lies
+/// inside wherever that rounding cannot change the answer.
+class NearBox {
+public:
+    explicit NearBox(const Rect& box)
+        : box(box), margin(0x1p-19f * (4 + std::max({std::abs(box.min.x), std::abs(box.min.y),
+                                                     std::abs(box.max.x), std::abs(box.max.y)})))
+    {
+    }
+
+    /// Nothing for a point too near an edge, or one that is not a number.
+    std::optional<bool> Tell(b2Vec2 point) const
+    {
+        if (point.x < box.min.x - margin || point.x > box.max.x + margin || point.y < box.min.y - margin ||
+            point.y > box.max.y + margin)
+            return false;
+        if (point.x > box.min.x + margin && point.x < box.max.x - margin && point.y > box.min.y + margin &&
+            point.y < box.max.y - margin)
+            return true;
+        return std::nullopt;
+    }
+
+private:
+    Rect box;
+    /// Some dozens of the smallest steps that floats of the box's size can take, far more than the rounding,
+    /// and enough for the small sums near the origin that add up to it.
+    float margin;
+};

@@ -33,6 +33,9 @@ void Collider::Describe(Fields& fields)
 
 void Collider::Enabled()
 {
+    layer = node->Layer();
+    // A trigger is asked where it is; only a solid one has a fixture to move.
+    hearsMoves = !isTrigger;
     if (isTrigger && !isProbe)
         PhysicsWorld::Get().AddTrigger(*this);
     FindOwner();
@@ -52,11 +55,9 @@ void Collider::Moved()
     if (isTrigger || isMoved)
         return;
     PhysicsWorld& physics = PhysicsWorld::Get();
-    if (owner && owner.Get() == physics.pulling) {
-        // Its fixture went with the body. Reading the place lets the next move be told.
-        node->LocalToWorld();
+    // Its fixture went with the body.
+    if (owner && owner.Get() == physics.pulling)
         return;
-    }
     isMoved = true;
     physics.movedColliders.emplace_back(this);
 }
@@ -68,6 +69,7 @@ void Collider::Reparented()
 
 void Collider::LayerChanged()
 {
+    layer = node->Layer();
     if (!fixture)
         return;
     PhysicsWorld::Get().BeforeChange();
@@ -88,13 +90,29 @@ LayerMask Collider::Seen() const
 template<class Visit>
 void Collider::VisitOverlaps(Visit visit) const
 {
-    const LayerMask mask = Seen();
     if (readsContacts) {
-        if (owner && owner->body)
-            ForEachTouching(*owner->body, Shape(WorldPlace()), mask, visit);
+        if (!owner || !owner->body)
+            return;
+        // The place kept on the body's node settles most points without a look at the probe's own nodes; the
+        // probe's own place is found only for a point too near an edge for rounding to be ruled out.
+        const std::optional<Rect> near = UprightBox(owner->node->LocalToWorld() * placeOnBodyNode);
+        const std::optional<NearBox> told = near ? std::optional(NearBox(*near)) : std::nullopt;
+        std::optional<ProbeArea> area;
+        const auto isInside = [&](b2Vec2 point) {
+            if (told)
+                if (const std::optional<bool> isInsideNear = told->Tell(point))
+                    return *isInsideNear;
+            if (!area) {
+                const Affine place = WorldPlace();
+                const std::optional<Rect> box = UprightBox(place);
+                area = box ? ProbeArea(*box) : ProbeArea(Shape(place));
+            }
+            return area->Contains(point);
+        };
+        ForEachTouching(*owner->body, sees.value_or(Layers::CollidingWith(layer)), isInside, visit);
         return;
     }
-    ForEachOverlap(PhysicsWorld::Get().Synced(), Shape(WorldPlace()), mask, BodyInWorld(), visit);
+    ForEachOverlap(PhysicsWorld::Get().Synced(), Shape(WorldPlace()), Seen(), BodyInWorld(), visit);
 }
 
 void Collider::FindOverlaps(std::vector<Collider*>& found) const
@@ -136,6 +154,15 @@ void Collider::FindOwner()
     if (nearest != owner)
         DropFixture();
     owner = nearest;
+    if (owner && readsContacts) {
+        // The nodes' own products, so that the place is as near as rounding allows to the one they find.
+        placeOnBodyNode = Affine::From({});
+        for (const Node* between = node; between != owner->node; between = between->Parent())
+            placeOnBodyNode =
+                Affine::From(between->LocalPosition(), between->LocalRotation(), between->LocalScale()) *
+                placeOnBodyNode;
+        placeOnBodyNode.origin = placeOnBodyNode.Point(offset);
+    }
     Moved();
 }
 
@@ -197,11 +224,16 @@ void BoxCollider::Describe(Fields& fields)
     fields("bevel", bevel);
 }
 
-ColliderShape BoxCollider::Shape(const Affine& place) const
+BoxCollider::HalfBox BoxCollider::Half(const Affine& place) const
 {
     const float width = std::max(size.x * place.right.Length() / 2, kLeastExtent);
     const float height = std::max(size.y * place.up.Length() / 2, kLeastExtent);
-    const float cut = std::min({bevel, width - kLeastExtent, height - kLeastExtent});
+    return {width, height, std::min({bevel, width - kLeastExtent, height - kLeastExtent})};
+}
+
+ColliderShape BoxCollider::Shape(const Affine& place) const
+{
+    const auto [width, height, cut] = Half(place);
     const float angle = place.right.y == 0 ? 0 : std::atan2(place.right.y, place.right.x);
 
     b2PolygonShape polygon;
@@ -218,6 +250,14 @@ ColliderShape BoxCollider::Shape(const Affine& place) const
     }
     polygon.Set(corners, count);
     return {polygon};
+}
+
+std::optional<Rect> BoxCollider::UprightBox(const Affine& place) const
+{
+    const auto [width, height, cut] = Half(place);
+    if (cut >= kLeastExtent || place.right.y != 0)
+        return std::nullopt;
+    return UprightCorners(place.origin, width, height);
 }
 
 void CircleCollider::Describe(Fields& fields)

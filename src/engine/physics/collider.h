@@ -21,8 +21,6 @@ struct ColliderShape;
 /// overlaps, other than those of its own body, to the components on its node.
 class Collider : public Component {
 public:
-    Collider() { hearsMoves = true; }
-
     Vector2 offset;
     bool isTrigger = false;
     /// The layers that a trigger reports; by default those that its own collides with.
@@ -31,7 +29,7 @@ public:
     bool isProbe = false;
     /// A probe that finds only what touched its body in the last step, at a point inside the probe. It reads
     /// the contacts that the solver keeps anyway, so it costs next to nothing; put it across the body's
-    /// outline.
+    /// outline. It keeps the place on its body that it had when enabled: to move it there, disable it first.
     bool readsContacts = false;
     /// A trigger that reports once after each step, however much it holds, for components that want only
     /// the whole. Set it before the first step.
@@ -71,6 +69,9 @@ private:
 
     /// `place` carries the shape's own plane, centred on it, to where it is wanted.
     virtual ColliderShape Shape(const Affine& place) const = 0;
+    /// The corners of the shape at `place` when it is a box that Box2D would set upright, which a probe can
+    /// test by its edges.
+    virtual std::optional<Rect> UprightBox(const Affine&) const { return std::nullopt; }
 
     void Enabled() override;
     void Disabled() override;
@@ -93,6 +94,8 @@ private:
     Ref<RigidBody> owner;
     size_t listIndex = 0;
     bool isMoved = false;
+    /// The node's, while live; a probe reads it without a look at the node.
+    int layer = 0;
 
     // A solid one.
     b2Fixture* fixture = nullptr;
@@ -105,6 +108,8 @@ private:
     uint64_t mark = 0;
 
     // A trigger.
+    /// A probe on contacts: its place, offset and all, in the plane of its body's node.
+    Affine placeOnBodyNode;
     std::vector<Collider*> overlaps;
     std::vector<Collider*> held;
     /// One that `isChecked`, from the step to its report: its search waits there in the world, until the
@@ -121,7 +126,16 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    /// Half the width and height, and the bevel, as far as Box2D can take them.
+    struct HalfBox {
+        float width;
+        float height;
+        float cut;
+    };
+
+    HalfBox Half(const Affine& place) const;
     ColliderShape Shape(const Affine& place) const override;
+    std::optional<Rect> UprightBox(const Affine& place) const override;
 };
 
 class CircleCollider final : public Collider {

@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 
+#include <utility>
+
 void Component::SetEnabled(bool enabled)
 {
     isEnabled = enabled;
@@ -28,7 +30,14 @@ void Component::Sync()
     if (isLive) {
         Scene::Get().List(*this);
         Guarded([this] { Enabled(); });
+        // Enabled may still decide, and may have switched it off again.
+        if (isLive && hearsMoves && !isHeard) {
+            isHeard = true;
+            node->CountListeners(1);
+        }
     } else {
+        if (std::exchange(isHeard, false))
+            node->CountListeners(-1);
         Scene::Get().Unlist(*this);
         Guarded([this] { Disabled(); });
     }

@@ -33,12 +33,14 @@ protected:
     virtual void Destroyed() {}
 
     // While live: its node moved in the world, was given another parent or layer, or changed its rectangle.
-    // Moved may come only once for several moves, until the node's place is read again, and only to a
-    // component that `hearsMoves`: a crowd's nodes move in every step, and hardly anything listens.
+    // Moved comes with each move, and only to a component that `hearsMoves`: a crowd's nodes move in every
+    // step, and hardly anything listens.
     virtual void Moved() {}
     virtual void Reparented() {}
     virtual void LayerChanged() {}
     virtual void Resized() {}
+    /// Read as it goes live, after Enabled, so set it by then. A move costs a walk through the nodes that
+    /// lead to such components.
     bool hearsMoves = false;
     /// While live: a child came, went, changed places with another, was switched on or off, or was resized.
     virtual void ChildrenChanged() {}
@@ -74,6 +76,8 @@ private:
     std::array<int, kPhaseCount> listIndex{kUnlisted, kUnlisted, kUnlisted};
     bool isEnabled = true;
     bool isLive = false;
+    /// Counted among its node's listeners: live, and hearing moves.
+    bool isHeard = false;
     bool isCreated = false;
     bool isStarted = false;
 };

@@ -13,6 +13,9 @@ namespace {
 /// pooled object allocates nothing.
 std::vector<Component*> activationStack;
 
+/// Rises with every move anywhere, so that a place found good since the last one needs no second look.
+uint64_t lastMove = 1;
+
 } // namespace
 
 Node* Node::Create(std::string name, Node* parent)
@@ -33,16 +36,20 @@ void Node::Attach(Node* newParent)
     parent = newParent;
     isOffstage = false;
     Siblings().push_back(this);
-    if (parent)
+    if (parent) {
+        parent->CountBelow(listenersHere + listenersBelow);
         parent->Notify(&Component::ChildrenChanged);
+    }
 }
 
 void Node::Detach()
 {
     if (!isOffstage)
         std::erase(Siblings(), this);
-    if (parent)
+    if (parent) {
+        parent->CountBelow(-listenersHere - listenersBelow);
         parent->Notify(&Component::ChildrenChanged);
+    }
     parent = nullptr;
     isOffstage = true;
 }
@@ -159,17 +166,40 @@ void Node::Notify(void (Component::*callback)())
             Guarded([&] { (component->*callback)(); });
 }
 
+/// Only the node itself is marked: the nodes below see their parent's version change when their place is
+/// read.
 void Node::MarkMoved()
 {
-    // Below a stale node everything is stale already.
-    if (isPlaceStale)
-        return;
     isPlaceStale = true;
-    for (Node* child : children)
-        child->MarkMoved();
-    for (size_t i = 0; i < components.size(); ++i)
-        if (Component* component = components[i].get(); component->hearsMoves && component->isLive)
-            Guarded([&] { component->Moved(); });
+    ++lastMove;
+    TellMoved();
+}
+
+/// Goes only where something listens.
+void Node::TellMoved()
+{
+    if (listenersHere + listenersBelow == 0)
+        return;
+    if (listenersBelow > 0)
+        for (Node* child : children)
+            child->TellMoved();
+    if (listenersHere > 0)
+        for (size_t i = 0; i < components.size(); ++i)
+            if (Component* component = components[i].get(); component->isHeard)
+                Guarded([&] { component->Moved(); });
+}
+
+void Node::CountListeners(int change)
+{
+    listenersHere += change;
+    if (parent)
+        parent->CountBelow(change);
+}
+
+void Node::CountBelow(int change)
+{
+    for (Node* node = this; node; node = node->parent)
+        node->listenersBelow += change;
 }
 
 void Node::SetLocalPosition(Vector2 position)
@@ -201,9 +231,16 @@ void Node::SetLocalScale(Vector2 scale)
 
 const Affine& Node::LocalToWorld() const
 {
-    if (isPlaceStale) {
+    // Nothing has moved anywhere since it was last worked out or found good.
+    if (checkedAt == lastMove)
+        return localToWorld;
+    checkedAt = lastMove;
+    const Affine* outer = parent ? &parent->LocalToWorld() : nullptr;
+    if (isPlaceStale || (parent && parent->placeVersion != parentVersion)) {
         const Affine local = Affine::From(localPosition, localRotation, localScale);
-        localToWorld = parent ? parent->LocalToWorld() * local : local;
+        localToWorld = outer ? *outer * local : local;
+        parentVersion = parent ? parent->placeVersion : 0;
+        ++placeVersion;
         isPlaceStale = false;
     }
     return localToWorld;

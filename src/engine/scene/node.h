@@ -152,6 +152,7 @@ public:
     }
 
 private:
+    friend class Component;
     friend class RectTransform;
     friend class Scene;
 
@@ -161,6 +162,10 @@ private:
     void RefreshActive();
     void PropagateActive(std::vector<Component*>& affected);
     void MarkMoved();
+    void TellMoved();
+    /// For a component here that starts or stops listening.
+    void CountListeners(int change);
+    void CountBelow(int change);
     void Notify(void (Component::*callback)());
 
     Node* parent = nullptr;
@@ -172,7 +177,18 @@ private:
     Vector2 localScale{1, 1};
     float localRotation = 0;
     mutable Affine localToWorld;
+    /// Rises each time its world place is worked out again, so that a child knows when its own is out of
+    /// date.
+    mutable uint32_t placeVersion = 0;
+    /// The parent's version that its world place was worked out from.
+    mutable uint32_t parentVersion = 0;
+    /// Its own place on its parent changed, or it has another parent.
     mutable bool isPlaceStale = true;
+    /// When its place was last worked out or found good, counted in moves.
+    mutable uint64_t checkedAt = 0;
+    // Live components that hear moves.
+    int listenersHere = 0;
+    int listenersBelow = 0;
 
     size_t sceneIndex = 0;
     uint32_t deactivations = 0;

@@ -5,6 +5,22 @@
 
 #include <stdexcept>
 
+class GeneralFSM::Running {
+public:
+    explicit Running(GeneralFSM& machine) : machine(machine) { ++machine.runningHooks; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+    ~Running()
+    {
+        if (--machine.runningHooks == 0)
+            machine.handedOver.clear();
+    }
+
+private:
+    GeneralFSM& machine;
+};
+
 GeneralFSM::GeneralFSM(Node* user) : user(user) {}
 
 void GeneralFSM::AddState(StateKey state, std::shared_ptr<State_FSM> stateClass)
@@ -31,23 +47,29 @@ void GeneralFSM::ChangeState(StateKey state)
     }
     if (const auto current = Find(nowState.State))
         current->OnEnd();
+    if (runningHooks > 0 && nowState.Act)
+        handedOver.push_back(nowState.Act);
     nowState = {state, next};
     next->OnStart();
 }
 
+// A removed state lives through the update in which it hands over, kept by the change rather than by a copy
+// of the pointer in every update, which would reach for its count each step.
 void GeneralFSM::Update()
 {
-    // A copy, so that a removed state lives through the update in which it hands over.
-    if (const auto current = nowState.Act) {
+    if (State_FSM* const current = nowState.Act.get()) {
+        const Running running(*this);
         current->OnUpdate();
-        std::shared_ptr(nowState.Act)->WhyChange();
+        nowState.Act->WhyChange();
     }
 }
 
 void GeneralFSM::FixUpdate()
 {
-    if (const auto current = nowState.Act)
+    if (State_FSM* const current = nowState.Act.get()) {
+        const Running running(*this);
         current->OnFixUpdate();
+    }
 }
 
 std::shared_ptr<State_FSM> GeneralFSM::Find(StateKey state) const

@@ -72,9 +72,14 @@ public:
     void FixUpdate();
 
 private:
+    /// While hooks run, keeps each state that a change drops until they are done.
+    class Running;
+
     std::shared_ptr<State_FSM> Find(StateKey state) const;
 
     std::vector<NowEnemyState> FSMDictionary;
+    int runningHooks = 0;
+    std::vector<std::shared_ptr<State_FSM>> handedOver;
 };
 
 class IGFSM {
