@@ -14,15 +14,19 @@ constexpr Uint32 kPieceFrames = 1024;
 std::shared_ptr<const LoopedClip> LoopedClip::Load(const std::string& file)
 {
     std::shared_ptr<LoopedClip> clip(new LoopedClip);
-    if (!SDL_LoadWAV(file.c_str(), &clip->spec, &clip->bytes, &clip->length))
+    if (!SDL_LoadWAV(file.c_str(), &clip->layout, &clip->bytes, &clip->length))
         return nullptr;
-    const Uint32 frameBytes = SDL_AUDIO_BITSIZE(clip->spec.format) / 8 * clip->spec.channels;
-    clip->length -= clip->length % frameBytes;
+    clip->length -= clip->length % clip->FrameBytes();
     if (clip->length == 0) {
         SDL_SetError("no samples");
         return nullptr;
     }
     return clip;
+}
+
+Uint32 LoopedClip::FrameBytes() const
+{
+    return SDL_AUDIO_BITSIZE(layout.format) / 8 * layout.channels;
 }
 
 LoopedClip::~LoopedClip()
@@ -35,7 +39,7 @@ LoopedClip::Playing::Playing(std::shared_ptr<const LoopedClip> clip) : clip(std:
     int rate = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&rate, &format, &channels);
-    const SDL_AudioSpec& from = this->clip->spec;
+    const SDL_AudioSpec& from = this->clip->layout;
     stream.reset(SDL_NewAudioStream(from.format, from.channels, from.freq, format,
                                     static_cast<Uint8>(channels), rate));
 }
@@ -44,7 +48,7 @@ void LoopedClip::Playing::Fill(int, void* bytes, int length, void* playing)
 {
     auto& self = *static_cast<Playing*>(playing);
     const LoopedClip& clip = *self.clip;
-    const Uint32 pieceBytes = kPieceFrames * (SDL_AUDIO_BITSIZE(clip.spec.format) / 8) * clip.spec.channels;
+    const Uint32 pieceBytes = kPieceFrames * clip.FrameBytes();
     while (self.stream && SDL_AudioStreamAvailable(self.stream.get()) < length) {
         const Uint32 piece = std::min(pieceBytes, clip.length - self.offset);
         if (SDL_AudioStreamPut(self.stream.get(), clip.bytes + self.offset, static_cast<int>(piece)) != 0)

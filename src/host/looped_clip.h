@@ -29,8 +29,11 @@ public:
 
 private:
     LoopedClip() = default;
+    /// One sample of every channel.
+    Uint32 FrameBytes() const;
 
-    SDL_AudioSpec spec{};
+    /// The file's format, channels and rate.
+    SDL_AudioSpec layout{};
     Uint8* bytes = nullptr;
     Uint32 length = 0;
 };
