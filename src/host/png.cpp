@@ -29,22 +29,28 @@ Bitmap LoadPng(const std::string& file, int margin)
     return bitmap;
 }
 
-void RefuseLargerThan(const std::string& file, int width, int height)
+std::optional<SDL_Point> PngSize(const std::string& file)
 {
     // The signature, then the first chunk, which is the header: length, "IHDR", width and height big-endian.
     constexpr std::string_view kStart("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
     std::array<unsigned char, 24> start{};
     std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(start.data()), start.size());
     if (std::string_view(reinterpret_cast<const char*>(start.data()), kStart.size()) != kStart)
-        return;
+        return std::nullopt;
     const auto side = [&](int at) {
-        return uint32_t{start[at]} << 24 | uint32_t{start[at + 1]} << 16 | uint32_t{start[at + 2]} << 8 |
-               start[at + 3];
+        const uint32_t value = uint32_t{start[at]} << 24 | uint32_t{start[at + 1]} << 16 |
+                               uint32_t{start[at + 2]} << 8 | start[at + 3];
+        return static_cast<int>(std::min<uint32_t>(value, INT32_MAX));
     };
-    const uint32_t claimedWidth = side(16), claimedHeight = side(20);
-    if (claimedWidth > static_cast<uint32_t>(width) || claimedHeight > static_cast<uint32_t>(height))
-        throw std::runtime_error(file + ": a picture of " + std::to_string(claimedWidth) + "x" +
-                                 std::to_string(claimedHeight) + " pixels, more than the renderer holds (" +
+    return SDL_Point{side(16), side(20)};
+}
+
+void RefuseLargerThan(const std::string& file, int width, int height)
+{
+    const auto claimed = PngSize(file);
+    if (claimed && (claimed->x > width || claimed->y > height))
+        throw std::runtime_error(file + ": a picture of " + std::to_string(claimed->x) + "x" +
+                                 std::to_string(claimed->y) + " pixels, more than the renderer holds (" +
                                  std::to_string(width) + "x" + std::to_string(height) + ")");
 }
 

@@ -9,8 +9,13 @@
 
 namespace {
 
-/// A sprite that would take more of a page than one part in this many gets its own texture.
+/// A sprite that would take more of a page than one part in this many is placed after the small ones.
 constexpr int kLargeShare = 40;
+/// Of a page, what large sprites leave free for small ones still to come.
+constexpr int kReservedShare = 8;
+/// Of a page, what sprites no longer drawn may hold before it starts over.
+constexpr int kIdleShare = 4;
+constexpr int64_t kIdleFramesBeforeStartOver = 120;
 constexpr int64_t kIdleFramesBeforeEviction = 300;
 constexpr int64_t kLeastFramesBetweenStartOvers = 300;
 /// Pixels of a texture that holds a screenful (4 MiB); the loading screen's backdrop holds 1.9 million.
@@ -90,11 +95,13 @@ const std::vector<SpriteCache::Placement>& SpriteCache::Place(std::span<const Qu
 {
     ++frame;
     DropScreenfulsNotIn(quads);
-    const size_t pagesBefore = std::max<size_t>(sharedPages.size(), 1);
-    PlaceAll(quads);
-    if (sharedPages.size() > pagesBefore && frame - lastStartOver >= kLeastFramesBetweenStartOvers) {
-        StartOver();
-        PlaceAll(quads);
+    if (frame - lastStartOver >= kLeastFramesBetweenStartOvers && frame % kIdleFramesBeforeStartOver == 0 &&
+        IdleRoom(kIdleFramesBeforeStartOver) >= int64_t{pageSize.x} * pageSize.y / kIdleShare)
+        StartOver(false);
+    keepLargeOut &= frame - lastStartOver < kLeastFramesBetweenStartOvers;
+    if (!PlaceAll(quads, true)) {
+        StartOver(frame - lastStartOver < kLeastFramesBetweenStartOvers);
+        PlaceAll(quads, false);
     }
     if (frame % kIdleFramesBeforeEviction == 0)
         std::erase_if(entries, [this](const auto& item) {
@@ -153,24 +160,40 @@ void SpriteCache::DrawNothingWith(SDL_Texture* texture)
     SDL_RenderFlush(renderer);
 }
 
-void SpriteCache::PlaceAll(std::span<const Quad> quads)
+bool SpriteCache::PlaceAll(std::span<const Quad> quads, bool mayStartOver)
 {
-    placements.clear();
-    for (const Quad& quad : quads) {
-        Entry& entry = entries[KeyOf(quad)];
-        if (entry.revision != quad.sprite->revision) {
+    shown.clear();
+    for (const Quad& quad : quads)
+        shown.push_back(&entries[KeyOf(quad)]);
+    MoveOneIntoPage(quads);
+    // Small pictures first, so that a large one takes only the room they leave.
+    for (const bool isLarge : {false, true}) {
+        for (size_t i = 0; i < quads.size(); ++i) {
+            const Quad& quad = quads[i];
+            Entry& entry = *shown[i];
+            if (entry.revision == quad.sprite->revision || IsLarge(PixelsOf(*quad.sprite)) != isLarge)
+                continue;
             entry.revision = quad.sprite->revision;
-            Guarded([&] { Upload(entry, *quad.sprite, quad.variant); });
+            bool isPlaced = true;
+            Guarded([&] { isPlaced = Upload(entry, *quad.sprite, quad.variant, mayStartOver); });
+            if (!isPlaced) {
+                entry.revision.reset();
+                return false;
+            }
         }
-        entry.lastFrame = frame;
-        placements.push_back(entry.placement);
     }
+    placements.clear();
+    for (Entry* entry : shown) {
+        entry->lastFrame = frame;
+        placements.push_back(entry->placement);
+    }
+    return true;
 }
 
-void SpriteCache::Upload(Entry& entry, const Sprite& sprite, SpriteVariant variant)
+bool SpriteCache::Upload(Entry& entry, const Sprite& sprite, SpriteVariant variant, bool mayStartOver)
 {
     if (sprite.file.empty() && sprite.bitmap.rgba.empty())
-        return;
+        return true;
     if (!sprite.file.empty())
         RefuseLargerThan(sprite.file, largestTexture.x - 2 * kMargin, largestTexture.y - 2 * kMargin);
     Bitmap pixels;
@@ -182,44 +205,137 @@ void SpriteCache::Upload(Entry& entry, const Sprite& sprite, SpriteVariant varia
         pixels = LoadPng(sprite.file, kMargin);
     Recolor(pixels, variant, IsPremultiplied());
     entry.isOpaque = IsOpaque(pixels);
-    if (entry.room.w != pixels.width || entry.room.h != pixels.height)
-        FindRoom(entry, pixels.width, pixels.height);
+    if ((entry.room.w != pixels.width || entry.room.h != pixels.height) &&
+        !FindRoom(entry, pixels.width, pixels.height, mayStartOver))
+        return false;
     SDL_UpdateTexture(entry.placement.texture, &entry.room, pixels.rgba.data(), pixels.width * 4);
+    return true;
 }
 
-void SpriteCache::FindRoom(Entry& entry, int width, int height)
+bool SpriteCache::FindRoom(Entry& entry, int width, int height, bool mayStartOver)
 {
     SDL_Rect room{0, 0, width, height};
-    const bool isLarge =
-        width * height > pageSize.x * pageSize.y / kLargeShare || width > pageSize.x || height > pageSize.y;
-    auto ownPage = isLarge ? std::make_unique<TexturePage>(renderer, width, height, blendMode) : nullptr;
-    const TexturePage& page = ownPage ? *ownPage : SharedPageFor(room);
+    const bool isLarge = IsLarge({width, height});
+    TexturePage* page = nullptr;
+    if (!isLarge || (MayShare(width, height) && !keepLargeOut))
+        page = SharedPageWithRoom(room, isLarge ? int64_t{width} * height + ReservedRoom() : 0);
+    // Room that large pictures took is won back at once, for they need not share.
+    if (!page && !isLarge && mayStartOver && !sharedPages.empty() &&
+        (frame - lastStartOver >= kLeastFramesBetweenStartOvers || pagesHoldLarge))
+        return false;
+    if (!page && isLarge) {
+        Assign(entry, std::make_unique<TexturePage>(renderer, width, height, blendMode), room);
+        return true;
+    }
+    if (!page) {
+        page = &sharedPages.emplace_back(renderer, pageSize.x, pageSize.y, blendMode);
+        room = *page->Reserve(width, height);
+    }
+    Assign(entry, *page, room);
+    pagesHoldLarge |= isLarge;
+    return true;
+}
 
+void SpriteCache::Assign(Entry& entry, const TexturePage& page, const SDL_Rect& room)
+{
     // Texture rows run downwards.
     const auto coordinates = [size = page.Size()](int x, int y) {
         return Vector2{static_cast<float>(x) / size.x, static_cast<float>(y) / size.y};
     };
-    entry.placement = {page.Texture(), coordinates(room.x + kMargin, room.y + height - kMargin),
-                       coordinates(width - 2 * kMargin, 2 * kMargin - height)};
+    entry.placement = {page.Texture(), coordinates(room.x + kMargin, room.y + room.h - kMargin),
+                       coordinates(room.w - 2 * kMargin, 2 * kMargin - room.h)};
     entry.room = room;
+    entry.ownPage = nullptr;
+}
+
+void SpriteCache::Assign(Entry& entry, std::unique_ptr<TexturePage> ownPage, const SDL_Rect& room)
+{
+    Assign(entry, *ownPage, room);
     entry.ownPage = std::move(ownPage);
 }
 
-TexturePage& SpriteCache::SharedPageFor(SDL_Rect& room)
+void SpriteCache::MoveOneIntoPage(std::span<const Quad> quads)
 {
-    for (auto page = sharedPages.begin();; ++page) {
-        if (page == sharedPages.end())
-            page = sharedPages.emplace(page, renderer, pageSize.x, pageSize.y, blendMode);
-        if (const auto reserved = page->Reserve(room.w, room.h)) {
-            room = *reserved;
-            return *page;
-        }
+    if (keepLargeOut || sharedPages.empty())
+        return;
+    for (size_t i = 0; i < quads.size(); ++i) {
+        const Quad& quad = quads[i];
+        Entry& entry = *shown[i];
+        if (!entry.ownPage || entry.staysOwn || entry.revision != quad.sprite->revision ||
+            !MayShare(entry.room.w, entry.room.h))
+            continue;
+        SDL_Rect room{0, 0, entry.room.w, entry.room.h};
+        TexturePage* page = SharedPageWithRoom(room, int64_t{room.w} * room.h + ReservedRoom());
+        entry.staysOwn = page == nullptr;
+        if (!page)
+            return;
+        // Its own texture goes once another is drawn with.
+        Assign(entry, *page, room);
+        pagesHoldLarge = true;
+        bool isLoaded = false;
+        Guarded([&] { isLoaded = Upload(entry, *quad.sprite, quad.variant, false); });
+        if (!isLoaded)
+            entry.placement = {};
+        return;
     }
 }
 
-void SpriteCache::StartOver()
+TexturePage* SpriteCache::SharedPageWithRoom(SDL_Rect& room, int64_t leastFreeRoom)
+{
+    for (TexturePage& page : sharedPages) {
+        if (page.FreeRoom() < leastFreeRoom)
+            continue;
+        if (const auto reserved = page.Reserve(room.w, room.h)) {
+            room = *reserved;
+            return &page;
+        }
+    }
+    return nullptr;
+}
+
+int64_t SpriteCache::ReservedRoom() const
+{
+    return int64_t{pageSize.x} * pageSize.y / kReservedShare;
+}
+
+bool SpriteCache::MayShare(int width, int height) const
+{
+    return width * height < kScreenful && width <= pageSize.x && height <= pageSize.y;
+}
+
+bool SpriteCache::IsLarge(SDL_Point pixels) const
+{
+    return int64_t{pixels.x} * pixels.y > int64_t{pageSize.x} * pageSize.y / kLargeShare ||
+           pixels.x > pageSize.x || pixels.y > pageSize.y;
+}
+
+SDL_Point SpriteCache::PixelsOf(const Sprite& sprite)
+{
+    const SDL_Point inner = sprite.file.empty() ? SDL_Point{sprite.bitmap.width, sprite.bitmap.height}
+                                                : PngSize(sprite.file).value_or(SDL_Point{});
+    return {inner.x + 2 * kMargin, inner.y + 2 * kMargin};
+}
+
+int64_t SpriteCache::IdleRoom(int64_t idleFrames) const
+{
+    int64_t room = 0;
+    for (const auto& [key, entry] : entries)
+        if (!entry.ownPage && frame - entry.lastFrame > idleFrames)
+            room += int64_t{entry.room.w} * entry.room.h;
+    return room;
+}
+
+void SpriteCache::StartOver(bool keepsLargeOut)
 {
     std::erase_if(entries, [](const auto& item) { return !item.second.ownPage; });
-    sharedPages.clear();
+    for (auto& [key, entry] : entries)
+        entry.staysOwn = false;
+    // The first page is emptied in place: a new one would be filled while the driver still held the old.
+    if (!sharedPages.empty()) {
+        sharedPages.erase(std::next(sharedPages.begin()), sharedPages.end());
+        sharedPages.front().Empty();
+    }
     lastStartOver = frame;
+    pagesHoldLarge = false;
+    keepLargeOut = keepsLargeOut;
 }

@@ -10,11 +10,14 @@
 
 /// Puts sprites into textures as they are first drawn.
 ///
-/// Small sprites of every atlas share a page, so that a crowd draws in one batch whatever its order. When the
-/// page is full it starts over with what is on screen; only if that would keep happening is a page added. A
-/// large sprite has a texture to itself, which goes soon after the sprite was last drawn; a screenful goes in
-/// the first frame that does not draw it, before anything new is loaded, so that a backdrop and the scene
-/// that follows it are never held at once.
+/// Small sprites of every atlas share a page, so that a crowd draws in one batch whatever its order. Large
+/// sprites take what room the small ones leave there, but for a share kept for small ones still to come;
+/// one that does not fit has a texture to itself, which goes soon after the sprite was last drawn, and moves
+/// to the page once room there allows, one a frame. When the page is full, or when sprites no longer drawn
+/// hold a quarter of it, it starts over with what is on screen; only if that would keep happening is a page
+/// added, but room that large sprites took is won back at once. A screenful always has a texture of its own,
+/// and goes in the first frame that does not draw it, before anything new is loaded, so that a backdrop and
+/// the scene that follows it are never held at once.
 class SpriteCache {
 public:
     struct Placement {
@@ -52,15 +55,34 @@ private:
         std::optional<uint32_t> revision;
         int64_t lastFrame = 0;
         bool isOpaque = false;
+        /// Found no room in the page since the last start-over.
+        bool staysOwn = false;
     };
 
     void DropScreenfulsNotIn(std::span<const Quad> quads);
     void DrawNothingWith(SDL_Texture* texture);
-    void PlaceAll(std::span<const Quad> quads);
-    void Upload(Entry& entry, const Sprite& sprite, SpriteVariant variant);
-    void FindRoom(Entry& entry, int width, int height);
-    TexturePage& SharedPageFor(SDL_Rect& room);
-    void StartOver();
+    /// False where it would rather start over, which it may only if `mayStartOver`; what it placed then holds
+    /// no longer.
+    bool PlaceAll(std::span<const Quad> quads, bool mayStartOver);
+    bool Upload(Entry& entry, const Sprite& sprite, SpriteVariant variant, bool mayStartOver);
+    bool FindRoom(Entry& entry, int width, int height, bool mayStartOver);
+    void Assign(Entry& entry, const TexturePage& page, const SDL_Rect& room);
+    void Assign(Entry& entry, std::unique_ptr<TexturePage> ownPage, const SDL_Rect& room);
+    /// Null where no page has the room and, besides, at least `leastFreeRoom` pixels free.
+    TexturePage* SharedPageWithRoom(SDL_Rect& room, int64_t leastFreeRoom);
+    /// Loads into the page the first picture of the frame with a texture of its own that now fits there: one
+    /// a frame, lest moving them all at once hold up a frame.
+    void MoveOneIntoPage(std::span<const Quad> quads);
+    /// What large pictures leave free in a page.
+    int64_t ReservedRoom() const;
+    /// Whether a picture of this size may take room in a page; a screenful never does.
+    bool MayShare(int width, int height) const;
+    bool IsLarge(SDL_Point pixels) const;
+    /// With margins, before it is decoded.
+    static SDL_Point PixelsOf(const Sprite& sprite);
+    /// Pixels of pages held by sprites last drawn more than `idleFrames` ago.
+    int64_t IdleRoom(int64_t idleFrames) const;
+    void StartOver(bool keepsLargeOut);
 
     SDL_Renderer* renderer;
     SDL_Point pageSize;
@@ -70,7 +92,11 @@ private:
     std::list<TexturePage> sharedPages;
     std::unordered_map<uint64_t, Entry> entries;
     std::vector<Placement> placements;
+    /// The entry of each quad of the frame.
+    std::vector<Entry*> shown;
     PicturesAhead ahead;
     int64_t frame = 0;
     int64_t lastStartOver = 0;
+    bool pagesHoldLarge = false;
+    bool keepLargeOut = false;
 };

@@ -19,3 +19,16 @@ std::optional<SDL_Rect> TexturePage::Reserve(int width, int height)
         return std::nullopt;
     return SDL_Rect{room.x, room.y, width, height};
 }
+
+int64_t TexturePage::FreeRoom() const
+{
+    int64_t room = 0;
+    for (const stbrp_node* node = packer.active_head; node->x < packer.width; node = node->next)
+        room += int64_t{node->next->x - node->x} * (packer.height - node->y);
+    return room;
+}
+
+void TexturePage::Empty()
+{
+    stbrp_init_target(&packer, packer.width, packer.height, skyline.data(), static_cast<int>(skyline.size()));
+}

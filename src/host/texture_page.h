@@ -6,7 +6,8 @@
 #include <optional>
 #include <stb/stb_rect_pack.h>
 
-/// A texture that hands out room for pictures. Room is never given back: a page is dropped as a whole.
+/// A texture that hands out room for pictures. Room is never given back one picture at a time: a page is
+/// dropped or emptied as a whole.
 class TexturePage {
 public:
     TexturePage(SDL_Renderer* renderer, int width, int height, SDL_BlendMode blendMode);
@@ -15,6 +16,10 @@ public:
     Vector2 Size() const { return {static_cast<float>(packer.width), static_cast<float>(packer.height)}; }
 
     std::optional<SDL_Rect> Reserve(int width, int height);
+    /// Pixels above the highest room handed out in each column, which later rooms may take.
+    int64_t FreeRoom() const;
+    /// Hands out all of the texture again; what it shows is left until new pictures are put over it.
+    void Empty();
 
 private:
     SdlHandle<SDL_Texture> texture;
