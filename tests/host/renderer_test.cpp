@@ -141,6 +141,102 @@ TEST_F(RendererTest, TexturesDoNotPileUpAsSpritesComeAndGo)
     }
 }
 
+TEST_F(RendererTest, ALargePictureLooksAlikeInTheSharedPageAndOnItsOwnFlashIncluded)
+{
+    // Large enough to be placed after the small pictures, small enough to fit the page beside them.
+    const Sprite large =
+        Picture(260, 260, {kRed, {0, 128, 255, 200}, kWhite, {40, 200, 0, 90}, kBlue, {0, 0, 0, 0}});
+    const auto drawLarge = [&](Offscreen& target) {
+        list.AddRect(large, {{0, 0}, {30, 30}}, Affine::From({1.3f, 1.6f}));
+        list.AddRect(large, {{0, 0}, {30, 30}}, Affine::From({33.3f, 1.6f}), {}, {.flash = 0.6f});
+        list.AddRect(large, {{-12, -10}, {12, 10}}, Affine::From({31.7f, 47.2f}, 17));
+        const Bitmap picture = target.Capture(list);
+        list.Begin(kScreen.Size());
+        return picture;
+    };
+    // A large picture adds no page: a small one makes it.
+    const Sprite small = Picture(4, 4, {kGreen});
+    list.AddRect(small, kScreen, {});
+    Render();
+    const Bitmap fromThePage = drawLarge(screen);
+    EXPECT_EQ(screen.Sprites().TextureCount(), 1u);
+
+    // Small pictures that leave too little room take the page first.
+    Offscreen crowded(kSide, kSide);
+    std::vector<Sprite> smalls;
+    for (int i = 0; i < 50; ++i)
+        smalls.push_back(Picture(200, 200, {kGreen}));
+    for (const Sprite& filler : smalls)
+        list.AddRect(filler, kScreen, {});
+    crowded.Capture(list);
+    list.Begin(kScreen.Size());
+    const Bitmap fromItsOwn = drawLarge(crowded);
+    ASSERT_EQ(crowded.Sprites().TextureCount(), 3u);
+
+    // Texture coordinates in a wider texture round otherwise, which moves a filter's weight by a step now
+    // and then: a level in a few pixels. A picture misplaced in the page would differ everywhere.
+    size_t differing = 0;
+    for (size_t i = 0; i < fromThePage.rgba.size(); ++i) {
+        ASSERT_LE(std::abs(fromThePage.rgba[i] - fromItsOwn.rgba[i]), 1) << "byte " << i;
+        differing += fromThePage.rgba[i] != fromItsOwn.rgba[i];
+    }
+    EXPECT_LE(differing, fromThePage.rgba.size() / 100);
+    shot = fromThePage;
+    int brighter = 0;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const Rgb plain = At(x, y), flashed = At(x + 32, y);
+            for (size_t channel = 0; channel < 3; ++channel) {
+                ASSERT_GE(flashed[channel], plain[channel]);
+                brighter += flashed[channel] > plain[channel];
+            }
+        }
+    }
+    EXPECT_GT(brighter, 1000) << "the flash shows";
+}
+
+TEST_F(RendererTest, SmallPicturesWinBackAtOnceTheRoomThatALargeOneTook)
+{
+    SpriteCache cache(screen.Sdl(), {256, 256});
+    const Sprite large = Picture(100, 100, {kBlue}), small = Picture(30, 30, {kRed});
+    const auto& first = cache.Place(std::vector<Quad>{{&large}, {&small}});
+    const SDL_Texture* page = first[0].texture;
+    ASSERT_EQ(first[1].texture, page);
+    ASSERT_EQ(cache.TextureCount(), 1u);
+
+    std::vector<Sprite> smalls;
+    for (int i = 0; i < 59; ++i)
+        smalls.push_back(Picture(30, 30, {kGreen}));
+    std::vector<Quad> quads{{&large}};
+    for (const Sprite& sprite : smalls)
+        quads.push_back({&sprite});
+    const auto& placements = cache.Place(quads);
+    EXPECT_EQ(cache.TextureCount(), 2u);
+    EXPECT_NE(placements[0].texture, page);
+    for (size_t i = 1; i < placements.size(); ++i)
+        ASSERT_EQ(placements[i].texture, page) << "no second page";
+}
+
+TEST_F(RendererTest, ALargePictureMovesIntoThePageOnceWhatIsNoLongerDrawnMakesRoom)
+{
+    SpriteCache cache(screen.Sdl(), {256, 256});
+    const Sprite large = Picture(100, 100, {kBlue});
+    std::vector<Sprite> smalls;
+    for (int i = 0; i < 56; ++i)
+        smalls.push_back(Picture(30, 30, {kGreen}));
+    std::vector<Quad> menu;
+    for (const Sprite& sprite : smalls)
+        menu.push_back({&sprite});
+    menu.push_back({&large});
+    const SDL_Texture* page = cache.Place(menu)[0].texture;
+    ASSERT_EQ(cache.TextureCount(), 2u);
+
+    for (int frame = 0; frame < 600 && cache.TextureCount() > 1; ++frame)
+        cache.Place(std::vector<Quad>{{&large}});
+    EXPECT_EQ(cache.TextureCount(), 1u);
+    EXPECT_EQ(cache.Place(std::vector<Quad>{{&large}})[0].texture, page);
+}
+
 TEST_F(RendererTest, WhatAnOpaquePictureOverTheWholeScreenHidesIsNotLoaded)
 {
     const Rect beyond{{-9, -9}, {kSide + 9, kSide + 9}}, short1{{0, 0}, {kSide, kSide - 1}};
