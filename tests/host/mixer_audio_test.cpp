@@ -18,8 +18,9 @@ MixerAudio OpenWith(const char* driver)
     return {};
 }
 
-/// A mono clip of `frames` samples at 44.1 kHz whose every sample differs from its neighbours.
-std::string ShortWav(int frames)
+/// A mono clip of `frames` samples at 44.1 kHz whose every sample differs from its neighbours, of 16 bits, or
+/// of 24, which SDL decodes to 32.
+std::string ShortWav(int frames, int bytesPerSample = 2)
 {
     const auto le = [](uint32_t value, int bytes) {
         std::string text;
@@ -29,10 +30,11 @@ std::string ShortWav(int frames)
     };
     std::string data;
     for (int i = 0; i < frames; ++i)
-        data += le(static_cast<uint16_t>(1000 + 37 * i), 2);
+        data += le(static_cast<uint32_t>(1000 + 37 * i) << 8 * (bytesPerSample - 2), bytesPerSample);
+    const auto frameBytes = static_cast<uint32_t>(bytesPerSample);
     return "RIFF" + le(36 + static_cast<uint32_t>(data.size()), 4) + "WAVEfmt " + le(16, 4) + le(1, 2) +
-           le(1, 2) + le(44100, 4) + le(88200, 4) + le(2, 2) + le(16, 2) + "data" +
-           le(static_cast<uint32_t>(data.size()), 4) + data;
+           le(1, 2) + le(44100, 4) + le(44100 * frameBytes, 4) + le(frameBytes, 2) + le(8 * frameBytes, 2) +
+           "data" + le(static_cast<uint32_t>(data.size()), 4) + data;
 }
 
 /// What the mixer sends to the device, from the first sound that is not silence.
@@ -125,24 +127,27 @@ TEST(MixerAudioTest, AStreamReachesTheMix)
 TEST(MixerAudioTest, ALoopSoundsSampleForSampleAsTheMixersOwnCopyWould)
 {
     const TempFolder folder;
-    folder.Write("loop.wav", ShortWav(700));
-    const std::string file = folder.Path() + "/loop.wav";
-    // Several turns of the loop, across more than one of the device's buffers.
-    constexpr size_t kSamples = 2 * 5000;
-    MixerAudio audio = OpenWith("dummy");
+    // Plain samples are read from the file as the loop plays; packed ones are held as SDL decodes them.
+    for (const int bytesPerSample : {2, 3}) {
+        const std::string file = folder.Path() + "/loop" + std::to_string(bytesPerSample) + ".wav";
+        folder.Write("loop" + std::to_string(bytesPerSample) + ".wav", ShortWav(700, bytesPerSample));
+        // Several turns of the loop, across more than one of the device's buffers.
+        constexpr size_t kSamples = 2 * 5000;
+        MixerAudio audio = OpenWith("dummy");
 
-    std::vector<int16_t> expected;
-    {
-        Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-        ASSERT_NE(chunk, nullptr);
+        std::vector<int16_t> expected;
+        {
+            Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+            ASSERT_NE(chunk, nullptr);
+            MixRecorder recorder(kSamples);
+            Mix_PlayChannel(0, chunk, -1);
+            expected = recorder.Heard();
+            Mix_HaltChannel(0);
+            Mix_FreeChunk(chunk);
+        }
         MixRecorder recorder(kSamples);
-        Mix_PlayChannel(0, chunk, -1);
-        expected = recorder.Heard();
-        Mix_HaltChannel(0);
-        Mix_FreeChunk(chunk);
+        audio.Play(file, 1, true);
+        EXPECT_EQ(recorder.Heard(), expected) << bytesPerSample << " bytes a sample";
+        EXPECT_EQ(expected.size(), kSamples);
     }
-    MixRecorder recorder(kSamples);
-    audio.Play(file, 1, true);
-    EXPECT_EQ(recorder.Heard(), expected);
-    EXPECT_EQ(expected.size(), kSamples);
 }
