@@ -73,6 +73,36 @@ struct AnyCollider {
     bool operator()(const Collider&) const { return true; }
 };
 
+/// A shape given in the world, with what a search for it finds and leaves out.
+struct OverlapSearch {
+    const b2Shape& shape;
+    b2AABB bounds;
+    LayerMask mask;
+    const b2Body* except;
+
+    OverlapSearch(const b2Shape& shape, LayerMask mask, const b2Body* except)
+        : shape(shape), mask(mask), except(except)
+    {
+        shape.ComputeAABB(&bounds, kInPlace, 0);
+    }
+
+    /// Calls `visit` for a fixture that Box2D's tree found for `bounds`, if it is one that the search finds.
+    /// A `visit` that gives a bool stops the search with false: then so does this.
+    template<class Visit, class IsWorthTesting>
+    bool Report(b2Fixture& fixture, Visit& visit, IsWorthTesting& isWorthTesting) const
+    {
+        Collider& collider = *ColliderOf(&fixture);
+        if (!mask.Contains(LayerOf(&fixture)) || fixture.GetBody() == except ||
+            !b2TestOverlap(bounds, fixture.GetAABB(0)) || !isWorthTesting(collider) ||
+            !Overlaps(shape, bounds, fixture))
+            return true;
+        if constexpr (std::is_same_v<decltype(visit(collider)), bool>)
+            return visit(collider);
+        visit(collider);
+        return true;
+    }
+};
+
 /// Calls `visit(collider)` for each solid collider of `mask` that overlaps a shape given in the world, other
 /// than those on the body `except`. A `visit` that gives a bool stops the search with false. Only a collider
 /// that `isWorthTesting` is tested exactly, so that one not wanted anyway costs little.
@@ -81,34 +111,48 @@ void ForEachOverlap(const b2World& world, const ColliderShape& shape, LayerMask 
                     Visit visit, IsWorthTesting isWorthTesting = {})
 {
     struct Query : b2QueryCallback {
-        const b2Shape& shape;
-        LayerMask mask;
-        const b2Body* except;
+        OverlapSearch search;
         Visit& visit;
         IsWorthTesting& isWorthTesting;
-        b2AABB bounds;
 
-        Query(const b2Shape& shape, LayerMask mask, const b2Body* except, Visit& visit,
-              IsWorthTesting& isWorthTesting)
-            : shape(shape), mask(mask), except(except), visit(visit), isWorthTesting(isWorthTesting)
+        Query(const OverlapSearch& search, Visit& visit, IsWorthTesting& isWorthTesting)
+            : search(search), visit(visit), isWorthTesting(isWorthTesting)
         {
-            shape.ComputeAABB(&bounds, kInPlace, 0);
         }
 
         bool ReportFixture(b2Fixture* fixture) override
         {
-            Collider& collider = *ColliderOf(fixture);
-            if (!mask.Contains(LayerOf(fixture)) || fixture->GetBody() == except ||
-                !b2TestOverlap(bounds, fixture->GetAABB(0)) || !isWorthTesting(collider) ||
-                !Overlaps(shape, bounds, *fixture))
-                return true;
-            if constexpr (std::is_same_v<decltype(visit(collider)), bool>)
-                return visit(collider);
-            visit(collider);
+            return search.Report(*fixture, visit, isWorthTesting);
+        }
+    } query(OverlapSearch(*shape.Get(), mask, except), visit, isWorthTesting);
+    world.QueryAABB(&query, query.search.bounds);
+}
+
+/// A fixture in Box2D's tree, with the padded box that the tree keeps for it.
+struct TreeLeaf {
+    b2Fixture* fixture;
+    b2AABB bounds;
+};
+
+/// Fills `leaves` with each fixture whose box in Box2D's tree meets `bounds`, in the order that the tree
+/// gives them to a query. The tree walks its nodes in one order and leaves out only branches whose boxes
+/// miss: so the leaves whose boxes meet any smaller box come in the same order as a query of that box alone
+/// finds them.
+inline void ListLeaves(const b2World& world, const b2AABB& bounds, std::vector<TreeLeaf>& leaves)
+{
+    struct Query {
+        const b2BroadPhase& tree;
+        std::vector<TreeLeaf>& leaves;
+
+        bool QueryCallback(int32 proxy)
+        {
+            leaves.push_back(
+                {static_cast<b2FixtureProxy*>(tree.GetUserData(proxy))->fixture, tree.GetFatAABB(proxy)});
             return true;
         }
-    } query(*shape.Get(), mask, except, visit, isWorthTesting);
-    world.QueryAABB(&query, query.bounds);
+    } query{world.GetContactManager().m_broadPhase, leaves};
+    leaves.clear();
+    query.tree.Query(&query, bounds);
 }
 
 /// Where Box2D puts the point at which two circles touch: half-way between their outlines on the line between
