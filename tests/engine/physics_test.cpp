@@ -258,6 +258,72 @@ TEST_F(PhysicsTest, ASearchOfACheckedTriggerMeetsWhatItsListHoldsInTheSameOrder)
     EXPECT_THAT(searching->lines, ElementsAre(expected));
 }
 
+/// Checks that what a checked trigger finds is what a query of its shape alone finds, in the same order.
+struct SearchAgainstQuery : Component {
+    bool isSearching = false;
+    std::vector<std::string> found;
+
+    void Created() override { node->Get<Collider>()->isChecked = true; }
+
+    void TriggerChecked() override
+    {
+        Collider& trigger = *node->Get<Collider>();
+        std::vector<Collider*> queried;
+        trigger.FindOverlaps(queried);
+        std::string expected, held;
+        for (const Collider* other : queried)
+            expected += other->node->name + " ";
+        const auto write = [&](const Collider& other) { held += other.node->name + " "; };
+        if (isSearching)
+            trigger.SearchHeld([](const Collider&) { return true; }, write);
+        else
+            trigger.ForEachHeld(write);
+        EXPECT_EQ(held, expected) << node->name;
+        found.push_back(held);
+    }
+};
+
+TEST_F(PhysicsTest, CheckedTriggersFindWhatAQueryOfEachAloneFindsInTheSameOrder)
+{
+    // A crowd scattered over the ground, circles and boxes, some on bodies and some turned, on two layers.
+    for (int i = 0; i < 60; ++i) {
+        const Vector2 at{static_cast<float>((i * 37) % 23) - 11,
+                         static_cast<float>((i * 53) % 17) * 0.7f - 5};
+        Node* node = Spawn(fmt::format(
+            R"({{"position": [{}, {}], "rotation": {}, "layer": "{}", "components": {{
+            {}"{}": {{}}}}}})",
+            at.x, at.y, (i % 5) * 17, i % 3 ? "Default" : "UI",
+            i % 4 ? R"("RigidBody": {"gravityScale": 0}, )" : "", i % 2 ? "CircleCollider" : "BoxCollider"));
+        node->name = std::to_string(i);
+    }
+    // Ranges near and apart, wide and narrow, one that sees only one layer and one that rides on a body.
+    const std::tuple<const char*, Vector2, const char*> ranges[] = {
+        {"wide", {0, 0}, R"("BoxCollider": {"isTrigger": true, "size": [18, 6]})"},
+        {"left", {-8, 2}, R"("CircleCollider": {"isTrigger": true, "radius": 2.5})"},
+        {"right", {9, -3}, R"("BoxCollider": {"isTrigger": true, "size": [3, 2]})"},
+        {"turned", {2, 1}, R"("BoxCollider": {"isTrigger": true, "size": [7, 1]})"},
+        {"layer", {-3, -2}, R"("CircleCollider": {"isTrigger": true, "radius": 4, "sees": ["UI"]})"},
+        {"carried", {0, 0}, R"("BoxCollider": {"isTrigger": true, "size": [5, 5]})"},
+    };
+    Node* carrier = Spawn(R"({"position": [4, 3],
+        "components": {"RigidBody": {"type": "Kinematic"}, "CircleCollider": {"radius": 1}}})");
+    std::vector<SearchAgainstQuery*> checks;
+    for (const auto& [name, at, components] : ranges) {
+        const std::string json =
+            fmt::format(R"({{"position": [{}, {}], "rotation": {}, "components": {{{}}}}})", at.x, at.y,
+                        name == std::string("turned") ? 30 : 0, components);
+        Node* node = name == std::string("carried") ? Spawn(json, carrier) : Spawn(json);
+        node->name = name;
+        checks.push_back(node->Add<SearchAgainstQuery>());
+        checks.back()->isSearching = checks.size() % 2 == 0;
+    }
+    Step(3);
+    for (const SearchAgainstQuery* check : checks) {
+        EXPECT_THAT(check->found, SizeIs(Gt(1))) << check->node->name;
+        EXPECT_NE(check->found.front(), "") << check->node->name;
+    }
+}
+
 TEST_F(PhysicsTest, AProbeFindsWhatIsThereNowAndCanStopAtTheFirstWanted)
 {
     Node* probe =

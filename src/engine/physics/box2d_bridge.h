@@ -73,6 +73,36 @@ struct AnyCollider {
     bool operator()(const Collider&) const { return true; }
 };
 
+/// A shape given in the world, with what a search for it finds and leaves out.
+struct OverlapSearch {
+    const b2Shape& shape;
+    b2AABB bounds;
+    LayerMask mask;
+    const b2Body* except;
+
+    OverlapSearch(const b2Shape& shape, LayerMask mask, const b2Body* except)
+        : shape(shape), mask(mask), except(except)
+    {
+        shape.ComputeAABB(&bounds, kInPlace, 0);
+    }
+
+    /// Calls `visit` for a fixture that Box2D's tree found for `bounds`, if it is one that the search finds.
+    /// A `visit` that gives a bool stops the search with false: then so does this.
+    template<class Visit, class IsWorthTesting>
+    bool Report(b2Fixture& fixture, Visit& visit, IsWorthTesting& isWorthTesting) const
+    {
+        Collider& collider = *ColliderOf(&fixture);
+        if (!mask.Contains(LayerOf(&fixture)) || fixture.GetBody() == except ||
+            !b2TestOverlap(bounds, fixture.GetAABB(0)) || !isWorthTesting(collider) ||
+            !Overlaps(shape, bounds, fixture))
+            return true;
+        if constexpr (std::is_same_v<decltype(visit(collider)), bool>)
+            return visit(collider);
+        visit(collider);
+        return true;
+    }
+};
+
 /// Calls `visit(collider)` for each solid collider of `mask` that overlaps a shape given in the world, other
 /// than those on the body `except`. A `visit` that gives a bool stops the search with false. Only a collider
 /// that `isWorthTesting` is tested exactly, so that one not wanted anyway costs little.
@@ -81,41 +111,76 @@ void ForEachOverlap(const b2World& world, const ColliderShape& shape, LayerMask 
                     Visit visit, IsWorthTesting isWorthTesting = {})
 {
     struct Query : b2QueryCallback {
-        const b2Shape& shape;
-        LayerMask mask;
-        const b2Body* except;
+        OverlapSearch search;
         Visit& visit;
         IsWorthTesting& isWorthTesting;
-        b2AABB bounds;
 
-        Query(const b2Shape& shape, LayerMask mask, const b2Body* except, Visit& visit,
-              IsWorthTesting& isWorthTesting)
-            : shape(shape), mask(mask), except(except), visit(visit), isWorthTesting(isWorthTesting)
+        Query(const OverlapSearch& search, Visit& visit, IsWorthTesting& isWorthTesting)
+            : search(search), visit(visit), isWorthTesting(isWorthTesting)
         {
-            shape.ComputeAABB(&bounds, kInPlace, 0);
         }
 
         bool ReportFixture(b2Fixture* fixture) override
         {
-            Collider& collider = *ColliderOf(fixture);
-            if (!mask.Contains(LayerOf(fixture)) || fixture->GetBody() == except ||
-                !b2TestOverlap(bounds, fixture->GetAABB(0)) || !isWorthTesting(collider) ||
-                !Overlaps(shape, bounds, *fixture))
-                return true;
-            if constexpr (std::is_same_v<decltype(visit(collider)), bool>)
-                return visit(collider);
-            visit(collider);
+            return search.Report(*fixture, visit, isWorthTesting);
+        }
+    } query(OverlapSearch(*shape.Get(), mask, except), visit, isWorthTesting);
+    world.QueryAABB(&query, query.search.bounds);
+}
+
+/// A fixture in Box2D's tree, with the padded box that the tree keeps for it.
+struct TreeLeaf {
+    b2Fixture* fixture;
+    b2AABB bounds;
+};
+
+/// Fills `leaves` with each fixture whose box in Box2D's tree meets `bounds`, in the order that the tree
+/// gives them to a query. The tree walks its nodes in one order and leaves out only branches whose boxes
+/// miss: so the leaves whose boxes meet any smaller box come in the same order as a query of that box alone
+/// finds them.
+inline void ListLeaves(const b2World& world, const b2AABB& bounds, std::vector<TreeLeaf>& leaves)
+{
+    struct Query {
+        const b2BroadPhase& tree;
+        std::vector<TreeLeaf>& leaves;
+
+        bool QueryCallback(int32 proxy)
+        {
+            leaves.push_back(
+                {static_cast<b2FixtureProxy*>(tree.GetUserData(proxy))->fixture, tree.GetFatAABB(proxy)});
             return true;
         }
-    } query(*shape.Get(), mask, except, visit, isWorthTesting);
-    world.QueryAABB(&query, query.bounds);
+    } query{world.GetContactManager().m_broadPhase, leaves};
+    leaves.clear();
+    query.tree.Query(&query, bounds);
+}
+
+/// Where Box2D puts the point at which two circles touch: half-way between their outlines on the line between
+/// their centres, which is half-way between the centres moved along that line by half the difference of the
+/// radii. So it lies within `slack` of `middle` on either axis, rounding and all, and needs no square root.
+struct CirclesMeeting {
+    b2Vec2 middle;
+    float slack;
+};
+
+inline CirclesMeeting WhereCirclesMeet(const b2Manifold& manifold, const b2Transform& placeA, float radiusA,
+                                       const b2Transform& placeB, float radiusB)
+{
+    const b2Vec2 centerA = b2Mul(placeA, manifold.localPoint);
+    const b2Vec2 centerB = b2Mul(placeB, manifold.points[0].localPoint);
+    const b2Vec2 middle = 0.5f * (centerA + centerB);
+    // Some dozens of the smallest steps that floats of these sizes can take, far more than the rounding.
+    const float rounding = 0x1p-19f * (1 + radiusA + radiusB + std::abs(centerA.x) + std::abs(centerA.y) +
+                                       std::abs(centerB.x) + std::abs(centerB.y));
+    return {middle, 0.5f * std::abs(radiusA - radiusB) + rounding};
 }
 
 /// Calls `visit(collider)` once for each solid collider of `mask` that touched `body` in the last step at a
-/// point, given in the world, for which `isInside(point)` holds. A `visit` that gives a bool stops with
-/// false.
-template<class IsInside, class Visit>
-void ForEachTouching(b2Body& body, LayerMask mask, IsInside isInside, Visit visit)
+/// point, given in the world, for which `area.Contains(point)` holds. Where two circles touch,
+/// `area.TellAround(center, slack)` may answer first for every point within `slack` of `center` on either
+/// axis, which spares working the point out. A `visit` that gives a bool stops with false.
+template<class Area, class Visit>
+void ForEachTouching(b2Body& body, LayerMask mask, const Area& area, Visit visit)
 {
     // A body of one fixture is told apart in a contact without a look at the fixtures themselves.
     b2Fixture* only = body.GetFixtureList();
@@ -130,13 +195,24 @@ void ForEachTouching(b2Body& body, LayerMask mask, IsInside isInside, Visit visi
         b2Fixture* other = isFirstOwn ? contact.GetFixtureB() : first;
         if (!mask.Contains(LayerOf(other)))
             continue;
-        b2WorldManifold manifold;
-        contact.GetWorldManifold(&manifold);
-        const int count = contact.GetManifold()->pointCount;
-        bool isFound = false;
-        for (int i = 0; i < count && !isFound; ++i)
-            isFound = isInside(manifold.points[i]);
-        if (!isFound)
+        const b2Manifold& local = *contact.GetManifold();
+        const b2Fixture& a = *contact.GetFixtureA();
+        const b2Fixture& b = *contact.GetFixtureB();
+        std::optional<bool> isFound;
+        if (local.type == b2Manifold::e_circles) {
+            const CirclesMeeting meeting =
+                WhereCirclesMeet(local, a.GetBody()->GetTransform(), a.GetShape()->m_radius,
+                                 b.GetBody()->GetTransform(), b.GetShape()->m_radius);
+            isFound = area.TellAround(meeting.middle, meeting.slack);
+        }
+        if (!isFound) {
+            b2WorldManifold manifold;
+            contact.GetWorldManifold(&manifold);
+            isFound = false;
+            for (int i = 0; i < local.pointCount && !*isFound; ++i)
+                isFound = area.Contains(manifold.points[i]);
+        }
+        if (!*isFound)
             continue;
         if constexpr (std::is_same_v<decltype(visit(*ColliderOf(other))), bool>) {
             if (!visit(*ColliderOf(other)))
@@ -185,13 +261,18 @@ public:
     }
 
     /// Nothing for a point too near an edge, or one that is not a number.
-    std::optional<bool> Tell(b2Vec2 point) const
+    std::optional<bool> Tell(b2Vec2 point) const { return TellAround(point, 0); }
+
+    /// The answer for every point within `slack` of `center` on either axis, or nothing where they may
+    /// differ.
+    std::optional<bool> TellAround(b2Vec2 center, float slack) const
     {
-        if (point.x < box.min.x - margin || point.x > box.max.x + margin || point.y < box.min.y - margin ||
-            point.y > box.max.y + margin)
+        const float off = margin + slack;
+        if (center.x < box.min.x - off || center.x > box.max.x + off || center.y < box.min.y - off ||
+            center.y > box.max.y + off)
             return false;
-        if (point.x > box.min.x + margin && point.x < box.max.x - margin && point.y > box.min.y + margin &&
-            point.y < box.max.y - margin)
+        if (center.x > box.min.x + off && center.x < box.max.x - off && center.y > box.min.y + off &&
+            center.y < box.max.y - off)
             return true;
         return std::nullopt;
     }

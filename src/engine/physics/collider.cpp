@@ -95,21 +95,31 @@ void Collider::VisitOverlaps(Visit visit) const
             return;
         // The place kept on the body's node settles most points without a look at the probe's own nodes; the
         // probe's own place is found only for a point too near an edge for rounding to be ruled out.
-        const std::optional<Rect> near = UprightBox(owner->node->LocalToWorld() * placeOnBodyNode);
-        const std::optional<NearBox> told = near ? std::optional(NearBox(*near)) : std::nullopt;
-        std::optional<ProbeArea> area;
-        const auto isInside = [&](b2Vec2 point) {
-            if (told)
-                if (const std::optional<bool> isInsideNear = told->Tell(point))
-                    return *isInsideNear;
-            if (!area) {
-                const Affine place = WorldPlace();
-                const std::optional<Rect> box = UprightBox(place);
-                area = box ? ProbeArea(*box) : ProbeArea(Shape(place));
+        struct Area {
+            const Collider& probe;
+            std::optional<NearBox> told;
+            mutable std::optional<ProbeArea> exact;
+
+            std::optional<bool> TellAround(b2Vec2 center, float slack) const
+            {
+                return told ? told->TellAround(center, slack) : std::nullopt;
             }
-            return area->Contains(point);
+
+            bool Contains(b2Vec2 point) const
+            {
+                if (const std::optional<bool> isInsideNear = TellAround(point, 0))
+                    return *isInsideNear;
+                if (!exact) {
+                    const Affine place = probe.WorldPlace();
+                    const std::optional<Rect> box = probe.UprightBox(place);
+                    exact = box ? ProbeArea(*box) : ProbeArea(probe.Shape(place));
+                }
+                return exact->Contains(point);
+            }
         };
-        ForEachTouching(*owner->body, sees.value_or(Layers::CollidingWith(layer)), isInside, visit);
+        const std::optional<Rect> near = UprightBox(owner->node->LocalToWorld() * placeOnBodyNode);
+        const Area area{*this, near ? std::optional(NearBox(*near)) : std::nullopt, std::nullopt};
+        ForEachTouching(*owner->body, sees.value_or(Layers::CollidingWith(layer)), area, visit);
         return;
     }
     ForEachOverlap(PhysicsWorld::Get().Synced(), Shape(WorldPlace()), Seen(), BodyInWorld(), visit);

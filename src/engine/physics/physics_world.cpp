@@ -178,6 +178,7 @@ void PhysicsWorld::DeliverReports()
         if (search.trigger)
             search.trigger->waitingSearch.reset();
     searches.clear();
+    areLeavesListed = false;
 }
 
 void PhysicsWorld::DeliverCheck(Collider& trigger)
@@ -196,13 +197,47 @@ void PhysicsWorld::BeforeChange()
         if (searches[i].trigger)
             ListWaiting(*searches[i].trigger);
     searches.clear();
+    areLeavesListed = false;
+}
+
+void PhysicsWorld::ListLeavesForSearches() const
+{
+    std::optional<b2AABB> all;
+    for (const Search& search : searches) {
+        if (!search.trigger)
+            continue;
+        b2AABB bounds;
+        search.shape.Get()->ComputeAABB(&bounds, kInPlace, 0);
+        // A box that is not a number could meet anything.
+        if (!bounds.IsValid())
+            bounds = {{-INFINITY, -INFINITY}, {INFINITY, INFINITY}};
+        if (all)
+            all->Combine(bounds);
+        else
+            all = bounds;
+    }
+    if (all)
+        ListLeaves(*world, *all, leaves);
+    areLeavesListed = true;
+}
+
+template<class Visit, class IsWorthTesting>
+void PhysicsWorld::VisitWaiting(const Collider& trigger, Visit& visit, IsWorthTesting& isWorthTesting) const
+{
+    if (!areLeavesListed)
+        ListLeavesForSearches();
+    const Search& waiting = searches[*trigger.waitingSearch];
+    const OverlapSearch search(*waiting.shape.Get(), waiting.mask, waiting.except);
+    for (const TreeLeaf& leaf : leaves)
+        if (b2TestOverlap(leaf.bounds, search.bounds))
+            search.Report(*leaf.fixture, visit, isWorthTesting);
 }
 
 void PhysicsWorld::ListWaiting(Collider& trigger)
 {
-    const Search& search = searches[*trigger.waitingSearch];
-    ForEachOverlap(*world, search.shape, search.mask, search.except,
-                   [&](Collider& other) { trigger.held.push_back(&other); });
+    AnyCollider any;
+    const auto list = [&](Collider& other) { trigger.held.push_back(&other); };
+    VisitWaiting(trigger, list, any);
     EndSearch(trigger);
 }
 
@@ -210,8 +245,7 @@ void PhysicsWorld::SearchWaiting(const Collider& trigger,
                                  const std::function<bool(const Collider&)>& isWorthTesting,
                                  const std::function<void(Collider&)>& visit) const
 {
-    const Search& search = searches[*trigger.waitingSearch];
-    ForEachOverlap(*world, search.shape, search.mask, search.except, visit, isWorthTesting);
+    VisitWaiting(trigger, visit, isWorthTesting);
 }
 
 void PhysicsWorld::EndSearch(Collider& trigger)

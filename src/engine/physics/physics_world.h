@@ -7,6 +7,7 @@
 
 class b2ContactFilter;
 class b2World;
+struct TreeLeaf;
 
 /// Keeps Box2D and the scene in step, and runs the triggers. The game uses physics.h instead.
 class PhysicsWorld {
@@ -55,6 +56,10 @@ private:
     void SearchWaiting(const Collider& trigger, const std::function<bool(const Collider&)>& isWorthTesting,
                        const std::function<void(Collider&)>& visit) const;
     void EndSearch(Collider& trigger);
+    /// What a waiting search finds, to `visit`; see ForEachOverlap.
+    template<class Visit, class IsWorthTesting>
+    void VisitWaiting(const Collider& trigger, Visit& visit, IsWorthTesting& isWorthTesting) const;
+    void ListLeavesForSearches() const;
 
     std::unique_ptr<b2ContactFilter> filter;
     std::unique_ptr<b2World> world;
@@ -66,6 +71,10 @@ private:
     const RigidBody* pulling = nullptr;
     std::vector<Report> reports;
     std::vector<Search> searches;
+    /// One walk of Box2D's tree for all the searches waiting, made when the first of them runs: each then
+    /// takes what meets its own box, in the order its own walk would find it.
+    mutable std::vector<TreeLeaf> leaves;
+    mutable bool areLeavesListed = false;
     std::vector<Collider*> found;
     uint64_t lastMark = 0;
 };
