@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/scene/rect_transform.h"
 
+#include <algorithm>
+
 namespace {
 
 template<class Predicate>
@@ -95,9 +97,13 @@ void Scene::Run(Component::Phase phase, void (Component::*callback)())
 {
     StartNewcomers();
     auto& list = updateLists[phase];
-    std::erase(list, nullptr);
+    // Only those behind the first gap move, so only their places are written again: writing them all would
+    // reach into every listed component before its turn.
+    const auto firstGap = std::ranges::find(list, nullptr);
+    const size_t moved = firstGap - list.begin();
+    list.erase(std::remove(firstGap, list.end(), nullptr), list.end());
     const size_t count = list.size();
-    for (size_t i = 0; i < count; ++i)
+    for (size_t i = moved; i < count; ++i)
         list[i]->listIndex[phase] = static_cast<int>(i);
     for (size_t i = 0; i < count; ++i)
         if (Component* component = list[i])
