@@ -1,6 +1,7 @@
 #include "battle/battle_run.h"
 #include "battle/buffs/buff_manager.h"
 #include "battle/monsters/monster_shooter.h"
+#include "battle/monsters/monster_shooter_states.h"
 #include "battle/weapons/projectiles/bullet_mgr.h"
 #include "battle/weapons/projectiles/bullets.h"
 #include "battle/weapons/weapon_base.h"
@@ -129,6 +130,18 @@ TEST_F(SiegeTest, ShootersAndFliersSpreadTheirShotsOverTheStack)
     }
     EXPECT_GT(shooters, 0);
 }
+
+// A monster's frames are left out only in a state that keeps both of the empty frame hooks; one that
+// overrides either, even out of sight, has its frames.
+struct HidesItsCheck final : MonsterState<IMonster_ShooterState> {
+    using MonsterState::MonsterState;
+
+private:
+    void WhyChange() override {}
+};
+static_assert(IdleEachFrame<Monster_Shooter_Walk>);
+static_assert(!IdleEachFrame<Monster_Shooter_Shooting>);
+static_assert(!IdleEachFrame<HidesItsCheck>);
 
 TEST_F(SiegeTest, AStunnedShooterShootsAgainOnceTheStunEnds)
 {

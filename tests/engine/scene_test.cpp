@@ -32,6 +32,8 @@ struct Probe : Component {
             onUpdate();
     }
 
+    void Rest(bool resting) { SetResting(resting); }
+
     void Describe(Fields& fields) override
     {
         fields("number", number);
@@ -100,6 +102,47 @@ TEST_F(SceneTest, AnUpdateMayThrowOrSwitchOthersOff)
     EXPECT_EQ(probes[1]->number, 0);
     EXPECT_EQ(probes[2]->number, 1);
     EXPECT_THAT(Log::Errors(), ElementsAre("oops"));
+}
+
+TEST_F(SceneTest, OneThatRestsIsLeftOutAndWakesInItsOwnTurn)
+{
+    std::string order;
+    Probe* probes[4];
+    for (int i = 0; i < 4; ++i) {
+        probes[i] = Node::Create("probe")->Add<Probe>();
+        probes[i]->onUpdate = [&order, i] { order += std::to_string(i); };
+    }
+    // Before its first update, so the rest waits for it to be listed.
+    probes[2]->Rest(true);
+    Step();
+    EXPECT_EQ(order, "013");
+
+    // The gap that the first leaves moves the others up; one woken later in the same frame still has its
+    // turn.
+    probes[0]->node->SetActive(false);
+    probes[1]->onUpdate = [&] {
+        order += "1";
+        probes[2]->Rest(false);
+    };
+    order.clear();
+    Step();
+    EXPECT_EQ(order, "123");
+
+    // One that comes back is listed last; one that wakes is not.
+    probes[0]->node->SetActive(true);
+    probes[1]->onUpdate = [&] {
+        order += "1";
+        probes[3]->Rest(true);
+    };
+    order.clear();
+    Step();
+    probes[1]->onUpdate = [&] {
+        order += "1";
+        probes[3]->Rest(false);
+    };
+    Step();
+    EXPECT_EQ(order, "1201230");
+    EXPECT_EQ(probes[2]->number, 3);
 }
 
 TEST_F(SceneTest, ReparentingKeepsTheWorldPlaceOrTheAnchors)

@@ -7,14 +7,14 @@ REGISTER_COMPONENT(Monster_Basic);
 
 void Monster_Basic::AddStates()
 {
-    fsm().AddState(Monster_BasicState::Walk, std::make_unique<Monster_Basic_Walk>(this));
+    AddState(Monster_BasicState::Walk, std::make_unique<Monster_Basic_Walk>(this));
     AddCommonStates();
 }
 
 void Monster_Basic::AddCommonStates()
 {
-    fsm().AddState(Monster_BasicState::Dead, std::make_unique<Monster_Basic_Dead>(this));
-    fsm().AddState(Monster_BasicState::Stun, std::make_unique<Monster_Basic_Stun>(this));
+    AddState(Monster_BasicState::Dead, std::make_unique<Monster_Basic_Dead>(this));
+    AddState(Monster_BasicState::Stun, std::make_unique<Monster_Basic_Stun>(this));
 }
 
 void Monster_Basic::OnRefresh()

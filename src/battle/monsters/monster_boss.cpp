@@ -18,9 +18,9 @@ void Monster_Boss::Describe(Fields& fields)
 
 void Monster_Boss::AddStates()
 {
-    fsm().AddState(Monster_BossState::Move, std::make_unique<Monster_Boss_Walk>(this));
-    fsm().AddState(Monster_BossState::Death, std::make_unique<Monster_Boss_Dead>(this));
-    fsm().AddState(Monster_BossState::Attack, std::make_unique<Monster_Boss_Attack>(this));
+    AddState(Monster_BossState::Move, std::make_unique<Monster_Boss_Walk>(this));
+    AddState(Monster_BossState::Death, std::make_unique<Monster_Boss_Dead>(this));
+    AddState(Monster_BossState::Attack, std::make_unique<Monster_Boss_Attack>(this));
 }
 
 void Monster_Boss::OnInit()

@@ -39,8 +39,8 @@ void Monster_Shooter::OnFind(Fields& fields)
 
 void Monster_Shooter::AddStates()
 {
-    fsm().AddState(Monster_ShooterState::Shooting, MakeShootingState());
-    fsm().AddState(Monster_BasicState::Walk, std::make_unique<Monster_Shooter_Walk>(this));
+    AddState(Monster_ShooterState::Shooting, MakeShootingState());
+    AddState(Monster_BasicState::Walk, std::make_unique<Monster_Shooter_Walk>(this));
     AddCommonStates();
 }
 

@@ -27,7 +27,13 @@ void MonsterWithStates::OnInit()
     attackArea->Stop();
     attackArea->onGetAttackTarget.Add({this, &MonsterBase::Strike});
     machine.user = node;
+    machine.onChanged = {this, &MonsterWithStates::FollowState};
     AddStates();
+}
+
+void MonsterWithStates::FollowState()
+{
+    SetResting(!machine.nowState.Act->actsEachFrame);
 }
 
 void MonsterWithStates::OnUpdate(bool alive, bool isHaveTarget)

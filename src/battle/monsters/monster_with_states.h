@@ -27,6 +27,10 @@ public:
 
 protected:
     virtual void AddStates() = 0;
+    /// Adds to its machine a state that it knows by its class, so that its frames can be left out while it
+    /// has nothing to do in them.
+    template<class State>
+    void AddState(StateKey key, std::unique_ptr<State> state);
 
     void OnInit() override;
     void OnFind(Fields& fields) override;
@@ -35,6 +39,9 @@ protected:
     void OnSetLayer(int layerMask) override;
 
 private:
+    /// Rests while its state has nothing to do in a frame.
+    void FollowState();
+
     GeneralFSM machine;
 };
 
@@ -50,3 +57,20 @@ public:
     void OnEnd() override {}
     void OnFixUpdate() override {}
 };
+
+template<class Hook>
+inline constexpr bool kIsIdleHook = false;
+template<class Monster>
+inline constexpr bool kIsIdleHook<void (MonsterState<Monster>::*)()> = true;
+
+/// A state that keeps both of MonsterState's frame hooks, which do nothing. One that overrides either, where
+/// it can be seen or not, does not qualify.
+template<class State>
+concept IdleEachFrame = kIsIdleHook<decltype(&State::OnUpdate)> && kIsIdleHook<decltype(&State::WhyChange)>;
+
+template<class State>
+void MonsterWithStates::AddState(StateKey key, std::unique_ptr<State> state)
+{
+    state->actsEachFrame = !IdleEachFrame<State>;
+    machine.AddState(key, std::move(state));
+}

@@ -44,10 +44,13 @@ void WeaponTargetFinder::TriggerChecked()
     m_collider2D->SearchHeld(
         [&](const Collider& other) {
             IHurt* candidate = other.node->Get<IHurt>();
-            if (!candidate || !candidate->IsCanBeTarget() || !candidate->IsFairGameFor(targetEnum))
+            if (!candidate)
                 return false;
+            // Most of the crowd is further than the best so far, and the place is nearer at hand than the
+            // monster's own state: every test here only reads, so their order cannot change the answer.
             worthy = contender(*candidate);
-            return !best || Prefers(*worthy, *best);
+            return (!best || Prefers(*worthy, *best)) && candidate->IsCanBeTarget() &&
+                   candidate->IsFairGameFor(targetEnum);
         },
         [&](Collider&) {
             best = worthy;

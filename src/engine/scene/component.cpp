@@ -11,6 +11,12 @@ void Component::SetEnabled(bool enabled)
     Sync();
 }
 
+void Component::SetResting(bool resting)
+{
+    isResting = resting;
+    Scene::Get().Mark(*this);
+}
+
 void Component::Ignore(Phase phase)
 {
     Scene::Get().Unlist(*this, phase);

@@ -42,6 +42,9 @@ protected:
     /// Read as it goes live, after Enabled, so set it by then. A move costs a walk through the nodes that
     /// lead to such components.
     bool hearsMoves = false;
+    /// While it rests, its Update is left out, and it keeps its turn among the others for when it wakes. For
+    /// a component whose Update would do nothing for a while: in a crowd, every call reaches into memory.
+    void SetResting(bool resting);
     /// While live: a child came, went, changed places with another, was switched on or off, or was resized.
     virtual void ChildrenChanged() {}
 
@@ -80,4 +83,5 @@ private:
     bool isHeard = false;
     bool isCreated = false;
     bool isStarted = false;
+    bool isResting = false;
 };

@@ -13,9 +13,6 @@ class RectTransform;
 /// An object of the scene: a named place in a tree that carries components. The scene owns every node.
 class Node final : public Object {
 public:
-    std::string name;
-    std::string tag;
-
     /// A new, active and empty node at its parent's origin and on its parent's layer.
     static Node* Create(std::string name, Node* parent = nullptr);
 
@@ -79,7 +76,6 @@ public:
     /// How far from its position the node is drawn. Physics sets it to smooth the motion between steps;
     /// a node without a lag of its own takes its parent's.
     Vector2 DrawLag() const;
-    std::optional<Vector2> ownDrawLag;
 
     /// Null unless it is an interface object.
     RectTransform* GetRect() const { return rect; }
@@ -168,33 +164,41 @@ private:
     void CountBelow(int change);
     void Notify(void (Component::*callback)());
 
+    // What is read of a crowd's nodes in every step comes first and side by side, so that reading a place,
+    // a component or a move's listeners reaches into as few cache lines as it can.
     Node* parent = nullptr;
-    std::vector<Node*> children;
-    std::vector<std::unique_ptr<Component>> components;
-    RectTransform* rect = nullptr;
-
-    Vector2 localPosition;
-    Vector2 localScale{1, 1};
-    float localRotation = 0;
+    /// When its place was last worked out or found good, counted in moves.
+    mutable uint64_t checkedAt = 0;
     mutable Affine localToWorld;
     /// Rises each time its world place is worked out again, so that a child knows when its own is out of
     /// date.
     mutable uint32_t placeVersion = 0;
     /// The parent's version that its world place was worked out from.
     mutable uint32_t parentVersion = 0;
+    Vector2 localPosition;
+    Vector2 localScale{1, 1};
+    float localRotation = 0;
     /// Its own place on its parent changed, or it has another parent.
     mutable bool isPlaceStale = true;
-    /// When its place was last worked out or found good, counted in moves.
-    mutable uint64_t checkedAt = 0;
-    // Live components that hear moves.
-    int listenersHere = 0;
-    int listenersBelow = 0;
-
-    size_t sceneIndex = 0;
-    uint32_t deactivations = 0;
-    int layer = 0;
     bool isActive = true;
     bool isActiveInHierarchy = false;
     /// The root of a template, or of a copy still being made: outside the scene, so never active in it.
     bool isOffstage = false;
+    // Live components that hear moves.
+    int listenersHere = 0;
+    int listenersBelow = 0;
+    std::vector<std::unique_ptr<Component>> components;
+    RectTransform* rect = nullptr;
+    std::vector<Node*> children;
+
+    size_t sceneIndex = 0;
+    uint32_t deactivations = 0;
+    int layer = 0;
+
+public:
+    // Behind the place, which they would push apart.
+    std::string name;
+    std::string tag;
+    /// How far from its position the node is drawn; see DrawLag.
+    std::optional<Vector2> ownDrawLag;
 };

@@ -3,7 +3,29 @@
 #include "engine/core/log.h"
 #include "engine/scene/rect_transform.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
 namespace {
+
+constexpr uintptr_t kRestingMark = 1;
+static_assert(alignof(Component) > kRestingMark);
+
+Component* Marked(Component* component, bool isResting)
+{
+    return std::bit_cast<Component*>(std::bit_cast<uintptr_t>(component) | (isResting ? kRestingMark : 0));
+}
+
+bool IsMarked(const Component* entry)
+{
+    return (std::bit_cast<uintptr_t>(entry) & kRestingMark) != 0;
+}
+
+Component* Unmarked(Component* entry)
+{
+    return std::bit_cast<Component*>(std::bit_cast<uintptr_t>(entry) & ~kRestingMark);
+}
 
 template<class Predicate>
 Node* FindActive(const std::vector<Node*>& nodes, const Predicate& isWanted)
@@ -58,7 +80,8 @@ void Scene::List(Component& component)
     for (size_t phase = 0; phase < updateLists.size(); ++phase) {
         if (component.listIndex[phase] == Component::kUnlisted) {
             component.listIndex[phase] = static_cast<int>(updateLists[phase].size());
-            updateLists[phase].push_back(&component);
+            updateLists[phase].push_back(
+                Marked(&component, phase == Component::kUpdate && component.isResting));
         }
     }
 }
@@ -78,6 +101,12 @@ void Scene::Unlist(Component& component, Component::Phase phase)
     index = Component::kUnlisted;
 }
 
+void Scene::Mark(Component& component)
+{
+    if (const int index = component.listIndex[Component::kUpdate]; index >= 0)
+        updateLists[Component::kUpdate][index] = Marked(&component, component.isResting);
+}
+
 void Scene::StartNewcomers()
 {
     for (size_t i = 0; i < newcomers.size(); ++i) {
@@ -95,12 +124,16 @@ void Scene::Run(Component::Phase phase, void (Component::*callback)())
 {
     StartNewcomers();
     auto& list = updateLists[phase];
-    std::erase(list, nullptr);
+    // Only those behind the first gap move, so only their places are written again: writing them all would
+    // reach into every listed component before its turn.
+    const auto firstGap = std::ranges::find(list, nullptr);
+    const size_t moved = firstGap - list.begin();
+    list.erase(std::remove(firstGap, list.end(), nullptr), list.end());
     const size_t count = list.size();
+    for (size_t i = moved; i < count; ++i)
+        Unmarked(list[i])->listIndex[phase] = static_cast<int>(i);
     for (size_t i = 0; i < count; ++i)
-        list[i]->listIndex[phase] = static_cast<int>(i);
-    for (size_t i = 0; i < count; ++i)
-        if (Component* component = list[i])
+        if (Component* component = list[i]; component && !IsMarked(component))
             Guarded([&] { (component->*callback)(); });
 }
 

@@ -42,6 +42,8 @@ private:
     void List(Component& component);
     void Unlist(Component& component);
     void Unlist(Component& component, Component::Phase phase);
+    /// Its Update entry, marked while it rests.
+    void Mark(Component& component);
 
     void StartNewcomers();
     void RunFixedUpdates() { Run(Component::kFixedUpdate, &Component::FixedUpdate); }
@@ -59,6 +61,7 @@ private:
     std::vector<std::unique_ptr<Node>> nodes;
     std::vector<Node*> roots;
     /// In the order they became live. One that leaves makes a hole, so that a list can change while it runs.
+    /// An update of one that rests is marked in its lowest bit, which no component's address uses.
     std::array<std::vector<Component*>, Component::kPhaseCount> updateLists;
     std::vector<Ref<Component>> newcomers;
     std::vector<Ref<Node>> doomedNodes;

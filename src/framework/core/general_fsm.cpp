@@ -51,6 +51,7 @@ void GeneralFSM::ChangeState(StateKey state)
         handedOver.push_back(nowState.Act);
     nowState = {state, next};
     next->OnStart();
+    onChanged();
 }
 
 // A removed state lives through the update in which it hands over, kept by the change rather than by a copy

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/object.h"
+#include "engine/core/signal.h"
 #include "framework/core/enum_names.h"
 
 #include <memory>
@@ -17,6 +18,9 @@ public:
     virtual void OnStart() = 0;
     virtual void OnEnd() = 0;
     virtual void OnFixUpdate() = 0;
+
+    /// False where OnUpdate and WhyChange are known to do nothing, so that a frame may leave them out.
+    bool actsEachFrame = true;
 };
 
 /// A state that knows whose it is. The user owns the machine, and so outlives the state.
@@ -62,6 +66,8 @@ public:
     Ref<Node> user;
     /// Empty before the first change.
     NowEnemyState nowState;
+    /// After each change, once the new state has started.
+    Callback<> onChanged;
 
     /// Throws std::invalid_argument for a value that is registered already.
     void AddState(StateKey state, std::shared_ptr<State_FSM> stateClass);

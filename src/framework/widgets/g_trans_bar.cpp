@@ -19,6 +19,7 @@ void GTransBar::Init()
     isInit = true;
     stopWatch.Reset();
     stopWatch.onFinish = {this, &GTransBar::Follow};
+    SetResting(true);
     IsBarHide();
 }
 
@@ -28,9 +29,11 @@ void GTransBar::Started()
         Init();
 }
 
+/// A stopped watch stands still until the next hit, and a crowd carries a bar on every monster.
 void GTransBar::Update()
 {
     stopWatch.Update();
+    SetResting(!stopWatch.isRun);
 }
 
 void GTransBar::SetValue(float value)
@@ -39,8 +42,10 @@ void GTransBar::SetValue(float value)
         Init();
     value = value > 0 ? std::min(value, 1.f) : 0;
     bar->SetLocalScale({value, bar->LocalScale().y});
-    if (!stopWatch.isRun)
+    if (!stopWatch.isRun) {
         stopWatch.Restart();
+        SetResting(false);
+    }
     IsBarHide();
 }
 
