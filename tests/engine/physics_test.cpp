@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <map>
 
 namespace {
 
@@ -426,5 +427,106 @@ INSTANTIATE_TEST_SUITE_P(Bodies, ContactProbeTest,
                                          ContactProbeCase{"TurnedCircle", R"("CircleCollider": {})", 30},
                                          ContactProbeCase{"TurnedBox", R"("BoxCollider": {})", -150}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// A body without gravity, its probes on each side, and a ball touching it at front, back and bottom.
+struct TouchingBallsTest : PhysicsTest {
+    Node* middle = nullptr;
+    std::map<std::string, Node*> balls;
+    std::map<std::string, const Collider*> probes;
+
+    TouchingBallsTest()
+    {
+        AddResource("Config/Layers.json", R"({"Walker": ["Walker"], "Aside": []})");
+        Restart();
+        const auto place = [&](Vector2 position, const char* shape) {
+            return Spawn(fmt::format(R"({{"layer": "Walker", "position": [{}, {}], "components": {{
+                "RigidBody": {{"gravityScale": 0, "freezeRotation": true}}, "{}": {{}}}}}})",
+                                     position.x, position.y, shape));
+        };
+        (middle = place({}, "CircleCollider"))->name = "middle";
+        for (const auto& [name, position] :
+             {std::pair{"front", Vector2{-0.999f, 0}}, {"back", {0.999f, 0}}, {"below", {0, -0.999f}}})
+            (balls[name] = place(position, "CircleCollider"))->name = name;
+        for (const auto& [name, offset, size] : {std::tuple{"front", Vector2{-0.5f, 0}, Vector2{0.2f, 0.4f}},
+                                                 {"back", {0.5f, 0}, {0.2f, 0.4f}},
+                                                 {"below", {0, -0.5f}, {0.4f, 0.2f}},
+                                                 {"above", {0, 0.5f}, {0.4f, 0.2f}},
+                                                 {"all", {}, {1.2f, 1.2f}}})
+            probes[name] =
+                Spawn(fmt::format(R"({{"layer": "Walker", "components": {{"BoxCollider": {{"isTrigger": true,
+                "isProbe": true, "readsContacts": true, "size": [{}, {}], "offset": [{}, {}]}}}}}})",
+                                  size.x, size.y, offset.x, offset.y),
+                      middle)
+                    ->Get<Collider>();
+        StepSeconds(0.1f);
+    }
+
+    /// A query brings Box2D up to date with what the game moved, as any caller's might.
+    static void Sync() { Physics::OverlapPoint({100, 100}, LayerMask::All()); }
+};
+
+struct WorldChange {
+    const char* name;
+    std::function<void(TouchingBallsTest&)> change;
+    std::map<std::string, std::vector<std::string>> found;
+};
+
+void PrintTo(const WorldChange& change, std::ostream* out)
+{
+    *out << change.name;
+}
+
+struct ProbeAfterChangeTest : TouchingBallsTest, testing::WithParamInterface<WorldChange> {};
+
+TEST_P(ProbeAfterChangeTest, AProbeAfterAChangeFindsWhatAWalkOfTheNewWorldFinds)
+{
+    // Asked before the change, as a walker asks one probe before the next, so nothing read then may linger.
+    ASSERT_THAT(NamesFound(*probes["front"]), ElementsAre("front"));
+    ASSERT_THAT(NamesFound(*probes["all"]), SizeIs(3));
+    GetParam().change(*this);
+    for (const auto& [probe, names] : GetParam().found)
+        EXPECT_THAT(NamesFound(*probes[probe]), testing::ElementsAreArray(names)) << probe;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ProbeAfterChangeTest,
+    testing::Values(
+        WorldChange{"Nothing", [](TouchingBallsTest&) {}, {{"front", {"front"}}, {"above", {}}}},
+        // The contacts stand until the next step; where they meet moves with the bodies.
+        WorldChange{"ANeighbourTeleported",
+                    [](TouchingBallsTest& test) {
+                        test.balls["front"]->SetPosition({0, 0.999f});
+                        TouchingBallsTest::Sync();
+                    },
+                    {{"front", {}}, {"above", {"front"}}}},
+        WorldChange{"ItsBodyTeleportedPastANeighbour",
+                    [](TouchingBallsTest& test) {
+                        test.middle->SetPosition({-1.998f, 0});
+                        TouchingBallsTest::Sync();
+                    },
+                    {{"front", {}}, {"back", {"front"}}, {"below", {}}}},
+        WorldChange{"ANeighbourSwitchedOff",
+                    [](TouchingBallsTest& test) { test.balls["front"]->Get<Collider>()->SetEnabled(false); },
+                    {{"front", {}}, {"back", {"back"}}}},
+        WorldChange{"ANeighboursBodySwitchedOff",
+                    [](TouchingBallsTest& test) { test.balls["front"]->Get<RigidBody>()->SetEnabled(false); },
+                    {{"front", {}}, {"back", {"back"}}}},
+        WorldChange{"ItsOwnColliderSwitchedOff",
+                    [](TouchingBallsTest& test) { test.middle->Get<Collider>()->SetEnabled(false); },
+                    {{"front", {}}, {"all", {}}}},
+        WorldChange{
+            "ANeighbourMadeStatic",
+            [](TouchingBallsTest& test) { test.balls["front"]->Get<RigidBody>()->SetType(BodyType::Static); },
+            {{"front", {}}, {"back", {"back"}}}},
+        WorldChange{"ANeighbourOnALayerNotSeen",
+                    [](TouchingBallsTest& test) { test.balls["front"]->SetLayer(Layers::Named("Aside")); },
+                    {{"front", {}}, {"back", {"back"}}}},
+        WorldChange{"AStepParted",
+                    [](TouchingBallsTest& test) {
+                        test.balls["front"]->Get<RigidBody>()->SetVelocity({-100, 0});
+                        test.StepSeconds(0.05f);
+                    },
+                    {{"front", {}}, {"back", {"back"}}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
