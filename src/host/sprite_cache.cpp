@@ -166,22 +166,29 @@ bool SpriteCache::PlaceAll(std::span<const Quad> quads, bool mayStartOver)
     for (const Quad& quad : quads)
         shown.push_back(&entries[KeyOf(quad)]);
     MoveOneIntoPage(quads);
+    const auto place = [&](size_t i) {
+        const Quad& quad = quads[i];
+        Entry& entry = *shown[i];
+        entry.revision = quad.sprite->revision;
+        bool isPlaced = true;
+        Guarded([&] { isPlaced = Upload(entry, *quad.sprite, quad.variant, mayStartOver); });
+        if (!isPlaced)
+            entry.revision.reset();
+        return isPlaced;
+    };
     // Small pictures first, so that a large one takes only the room they leave.
-    for (const bool isLarge : {false, true}) {
-        for (size_t i = 0; i < quads.size(); ++i) {
-            const Quad& quad = quads[i];
-            Entry& entry = *shown[i];
-            if (entry.revision == quad.sprite->revision || IsLarge(PixelsOf(*quad.sprite)) != isLarge)
-                continue;
-            entry.revision = quad.sprite->revision;
-            bool isPlaced = true;
-            Guarded([&] { isPlaced = Upload(entry, *quad.sprite, quad.variant, mayStartOver); });
-            if (!isPlaced) {
-                entry.revision.reset();
-                return false;
-            }
-        }
+    large.clear();
+    for (size_t i = 0; i < quads.size(); ++i) {
+        if (shown[i]->revision == quads[i].sprite->revision)
+            continue;
+        if (IsLarge(PixelsOf(*quads[i].sprite)))
+            large.push_back(i);
+        else if (!place(i))
+            return false;
     }
+    for (const size_t i : large)
+        if (shown[i]->revision != quads[i].sprite->revision && !place(i))
+            return false;
     placements.clear();
     for (Entry* entry : shown) {
         entry->lastFrame = frame;

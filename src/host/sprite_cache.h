@@ -94,6 +94,8 @@ private:
     std::vector<Placement> placements;
     /// The entry of each quad of the frame.
     std::vector<Entry*> shown;
+    /// Of the frame's quads, those of large pictures still to load.
+    std::vector<size_t> large;
     PicturesAhead ahead;
     int64_t frame = 0;
     int64_t lastStartOver = 0;

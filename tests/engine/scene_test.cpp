@@ -112,6 +112,13 @@ TEST_F(SceneTest, OneThatRestsIsLeftOutAndWakesInItsOwnTurn)
         probes[i] = Node::Create("probe")->Add<Probe>();
         probes[i]->onUpdate = [&order, i] { order += std::to_string(i); };
     }
+    // The second of them sets another resting or awake in its own update.
+    const auto secondSets = [&](int other, bool resting) {
+        probes[1]->onUpdate = [&order, &probes, other, resting] {
+            order += "1";
+            probes[other]->Rest(resting);
+        };
+    };
     // Before its first update, so the rest waits for it to be listed.
     probes[2]->Rest(true);
     Step();
@@ -120,26 +127,17 @@ TEST_F(SceneTest, OneThatRestsIsLeftOutAndWakesInItsOwnTurn)
     // The gap that the first leaves moves the others up; one woken later in the same frame still has its
     // turn.
     probes[0]->node->SetActive(false);
-    probes[1]->onUpdate = [&] {
-        order += "1";
-        probes[2]->Rest(false);
-    };
+    secondSets(2, false);
     order.clear();
     Step();
     EXPECT_EQ(order, "123");
 
     // One that comes back is listed last; one that wakes is not.
     probes[0]->node->SetActive(true);
-    probes[1]->onUpdate = [&] {
-        order += "1";
-        probes[3]->Rest(true);
-    };
+    secondSets(3, true);
     order.clear();
     Step();
-    probes[1]->onUpdate = [&] {
-        order += "1";
-        probes[3]->Rest(false);
-    };
+    secondSets(3, false);
     Step();
     EXPECT_EQ(order, "1201230");
     EXPECT_EQ(probes[2]->number, 3);

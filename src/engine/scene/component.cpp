@@ -13,6 +13,8 @@ void Component::SetEnabled(bool enabled)
 
 void Component::SetResting(bool resting)
 {
+    if (resting == isResting)
+        return;
     isResting = resting;
     Scene::Get().Mark(*this);
 }
