@@ -1,6 +1,5 @@
 #include "engine/animation/animated.h"
 
-#include "engine/core/close_gaps.h"
 #include "engine/core/engine_local.h"
 #include "engine/core/log.h"
 
@@ -12,9 +11,10 @@ EngineLocal<std::vector<Animated*>> advancing;
 void Animated::AdvanceAll(float seconds)
 {
     std::vector<Animated*>& list = *advancing;
-    // Writing every entry's place would reach into each of them once more before its turn.
-    CloseGaps(list, [](Animated* entry, size_t i) { entry->listIndex = static_cast<int>(i); });
+    std::erase(list, nullptr);
     const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i)
+        list[i]->listIndex = static_cast<int>(i);
     for (size_t i = 0; i < count; ++i)
         if (Animated* animated = list[i])
             Guarded([&] { animated->Advance(seconds); });

@@ -1,6 +1,5 @@
 #include "engine/scene/scene.h"
 
-#include "engine/core/close_gaps.h"
 #include "engine/core/log.h"
 #include "engine/scene/rect_transform.h"
 
@@ -125,11 +124,14 @@ void Scene::Run(Component::Phase phase, void (Component::*callback)())
 {
     StartNewcomers();
     auto& list = updateLists[phase];
-    // Writing every entry's place would reach into every listed component before its turn.
-    CloseGaps(list, [phase](Component* entry, size_t i) {
-        Unmarked(entry)->listIndex[phase] = static_cast<int>(i);
-    });
+    // Only those behind the first gap move, so only their places are written again: writing them all would
+    // reach into every listed component before its turn.
+    const auto firstGap = std::ranges::find(list, nullptr);
+    const size_t moved = firstGap - list.begin();
+    list.erase(std::remove(firstGap, list.end(), nullptr), list.end());
     const size_t count = list.size();
+    for (size_t i = moved; i < count; ++i)
+        Unmarked(list[i])->listIndex[phase] = static_cast<int>(i);
     for (size_t i = 0; i < count; ++i)
         if (Component* component = list[i]; component && !IsMarked(component))
             Guarded([&] { (component->*callback)(); });
