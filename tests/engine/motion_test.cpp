@@ -1,3 +1,4 @@
+#include "engine/animation/animated.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/core/time.h"
@@ -8,8 +9,19 @@
 #include "support/test_engine.h"
 
 #include <gmock/gmock.h>
+#include <map>
 
 namespace {
+
+/// Writes its name into a shared trace each time it is advanced.
+struct Ticker : Component, Animated {
+    std::string* trace = nullptr;
+    char name = '?';
+
+    void Enabled() override { StartAdvancing(); }
+    void Disabled() override { StopAdvancing(); }
+    void Advance(float) override { *trace += name; }
+};
 
 struct MotionTest : testing::Test, TestEngine {
     std::string trace;
@@ -95,6 +107,39 @@ TEST_F(MotionTest, ASequencePlaysItsPartsInTurnInEveryLoop)
     StepSeconds(1);
     EXPECT_EQ(trace, "2,3 2,3 ");
     EXPECT_EQ(node->LocalScale().x, 1);
+}
+
+TEST_F(MotionTest, WhatStopsAdvancingLeavesTheOthersInTheirOrder)
+{
+    std::map<char, Ticker*> tickers;
+    for (const char name : std::string("abcde")) {
+        Ticker* ticker = Node::Create(std::string(1, name))->Add<Ticker>();
+        ticker->trace = &trace;
+        ticker->name = name;
+        tickers[name] = ticker;
+    }
+    const auto frame = [&] {
+        trace.clear();
+        Step();
+        return trace;
+    };
+    const auto toggle = [&](std::string_view names, bool active) {
+        for (const char name : names)
+            tickers[name]->node->SetActive(active);
+    };
+    EXPECT_EQ(frame(), "abcde");
+    toggle("bd", false);
+    EXPECT_EQ(frame(), "ace");
+    // Each that moved up stops from its new place, as does the one ahead of the first hole.
+    toggle("ca", false);
+    EXPECT_EQ(frame(), "e");
+    // One that comes back goes last, even one that stopped only within the same frame.
+    toggle("b", true);
+    toggle("e", false);
+    toggle("ed", true);
+    EXPECT_EQ(frame(), "bed");
+    toggle("e", false);
+    EXPECT_EQ(frame(), "bd");
 }
 
 TEST_F(MotionTest, SkeletonEventsAndCompletionNeedNoDrawing)

@@ -158,4 +158,46 @@ TEST_F(NodeTest, ListenersAreFoundWhereverTheyGoAndOnlyWhileLive)
     EXPECT_EQ(onNewcomer->heard, 1);
 }
 
+TEST_F(NodeTest, AmongManyComponentsEachListenerHearsAsOthersComeAndGo)
+{
+    // Listeners and others in turn, more of them than a node marks by place.
+    std::vector<Component*> all;
+    std::vector<MoveCounter*> counters;
+    for (int i = 0; i < 22; ++i) {
+        if (i % 3 == 1)
+            all.push_back(counters.emplace_back(leaf->Add<MoveCounter>()));
+        else
+            all.push_back(leaf->Add<Component>());
+    }
+    const auto heardOnce = [&] {
+        std::vector<int> before;
+        for (const MoveCounter* counter : counters)
+            before.push_back(counter->heard);
+        root->SetLocalPosition(root->LocalPosition() + Vector2{1, 0});
+        std::string heard;
+        for (size_t i = 0; i < counters.size(); ++i)
+            heard += std::to_string(counters[i]->heard - before[i]);
+        return heard;
+    };
+    EXPECT_EQ(heardOnce(), "1111111");
+
+    counters[1]->SetEnabled(false);
+    counters[6]->SetEnabled(false);
+    EXPECT_EQ(heardOnce(), "1011110");
+
+    // Those behind a component that is gone move up, across the place where marking stops.
+    Destroy(all[0]);
+    Destroy(all[5]);
+    Destroy(counters[2]);
+    Step();
+    counters.erase(counters.begin() + 2);
+    EXPECT_EQ(heardOnce(), "101110");
+    counters[1]->SetEnabled(true);
+    counters[5]->SetEnabled(true);
+    counters[4]->SetEnabled(false);
+    auto* late = leaf->Add<MoveCounter>();
+    counters.push_back(late);
+    EXPECT_EQ(heardOnce(), "1111011");
+}
+
 } // namespace

@@ -41,11 +41,11 @@ void Component::Sync()
         // Enabled may still decide, and may have switched it off again.
         if (isLive && hearsMoves && !isHeard) {
             isHeard = true;
-            node->CountListeners(1);
+            node->Hear(*this, true);
         }
     } else {
         if (std::exchange(isHeard, false))
-            node->CountListeners(-1);
+            node->Hear(*this, false);
         Scene::Get().Unlist(*this);
         Guarded([this] { Disabled(); });
     }

@@ -160,7 +160,10 @@ private:
     void MarkMoved();
     void TellMoved();
     /// For a component here that starts or stops listening.
-    void CountListeners(int change);
+    void Hear(const Component& component, bool heard);
+    /// After a component here is gone and those behind it moved up.
+    void RecountHeard();
+    bool IsHeard(size_t component) const;
     void CountBelow(int change);
     void Notify(void (Component::*callback)());
 
@@ -184,8 +187,10 @@ private:
     bool isActiveInHierarchy = false;
     /// The root of a template, or of a copy still being made: outside the scene, so never active in it.
     bool isOffstage = false;
-    // Live components that hear moves.
-    int listenersHere = 0;
+    // Live components that hear moves. Those of the first few components are marked by their place, so
+    // that a move tells them without reaching into the others.
+    uint16_t listenersHere = 0;
+    uint16_t heardHere = 0;
     int listenersBelow = 0;
     std::vector<std::unique_ptr<Component>> components;
     RectTransform* rect = nullptr;
