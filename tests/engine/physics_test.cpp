@@ -43,7 +43,8 @@ struct CheckLog : Component {
         std::string line;
         const auto write = [&](const Collider& other) { line += other.node->name; };
         if (isSearching)
-            node->Get<Collider>()->SearchHeld(isWanted, write);
+            node->Get<Collider>()->SearchHeld(
+                [&](const Collider& other, Collider::Note&) { return isWanted(other); }, write);
         else
             node->Get<Collider>()->ForEachHeld(write);
         lines.push_back(line);
@@ -276,7 +277,7 @@ struct SearchAgainstQuery : Component {
             expected += other->node->name + " ";
         const auto write = [&](const Collider& other) { held += other.node->name + " "; };
         if (isSearching)
-            trigger.SearchHeld([](const Collider&) { return true; }, write);
+            trigger.SearchHeld([](const Collider&, Collider::Note&) { return true; }, write);
         else
             trigger.ForEachHeld(write);
         EXPECT_EQ(held, expected) << node->name;
