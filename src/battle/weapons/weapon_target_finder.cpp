@@ -45,7 +45,8 @@ void WeaponTargetFinder::TriggerChecked()
     m_collider2D->SearchHeld(
         [&](const Collider& other, Collider::Note& note) {
             // The weapons all weigh much the same crowd after each step: the first to reach a monster notes
-            // what any of them would read of it, and those after it read that.
+            // what any of them would read of it, and those after it read that. A monster's IHurt and the
+            // node it is hurt at are its template's, so only a move can change what is noted.
             if (!note.item) {
                 IHurt* hurt = other.node->Get<IHurt>();
                 if (!hurt)
