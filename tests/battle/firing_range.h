@@ -15,6 +15,8 @@ class Scarecrow final : public Component, public IHurt {
 public:
     HurtEnum side = HurtEnum::Monster;
     bool isStanding = true;
+    /// Where it is aimed at, when not its own place.
+    Node* aim = nullptr;
     std::vector<int> hits;
     Callback<> onHit;
 
@@ -22,7 +24,7 @@ public:
     void Kill() override { isStanding = false; }
     void SetHealth(int) override {}
     bool IsCanBeTarget() const override { return isStanding; }
-    Node* GetHurtTrans() const override { return node; }
+    Node* GetHurtTrans() const override { return aim ? aim : node; }
 
     void Hurt(const Damage& damage) override
     {

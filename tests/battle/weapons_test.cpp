@@ -136,6 +136,74 @@ TEST_F(WeaponsTest, AFoeJustAsNearDoesNotTakeTheTarget)
     }
 }
 
+/// Runs `change` once, right after the finder on its node has weighed the crowd.
+struct AfterTheFinder : Component {
+    std::function<void()> change;
+
+    void TriggerChecked() override
+    {
+        if (change)
+            std::exchange(change, nullptr)();
+    }
+};
+
+TEST_F(WeaponsTest, EachFinderWeighsTheCrowdAsItIsAtItsOwnTurn)
+{
+    // After a step the low gun weighs the crowd, then something changes, and then the top gun weighs it. Each
+    // gun has a favourite of its own: the top gun's is the high one, unless the change takes that away.
+    struct Case {
+        const char* change;
+        std::function<void(Scarecrow& low, Scarecrow& high)> make;
+        bool isHighTaken;
+    };
+    const Case cases[] = {
+        {"none", [](Scarecrow&, Scarecrow&) {}, true},
+        {"the high one walks away",
+         [](Scarecrow&, Scarecrow& high) {
+             high.node->SetPosition({8, -6});
+         },
+         false},
+        {"the low one walks up to the top gun",
+         [](Scarecrow& low, Scarecrow&) {
+             low.node->SetPosition({1, 9.5f});
+         },
+         false},
+        {"the high one's aim drops",
+         [](Scarecrow&, Scarecrow& high) {
+             high.aim->SetPosition({8, -6});
+         },
+         false},
+        {"the low one's aim rises",
+         [](Scarecrow& low, Scarecrow&) {
+             low.aim->SetPosition({1, 9.5f});
+         },
+         false},
+        {"the high one can be no target", [](Scarecrow&, Scarecrow& high) { high.Kill(); }, false},
+        {"the high one is gone", [](Scarecrow&, Scarecrow& high) { high.node->SetActive(false); }, false},
+    };
+    for (const auto& [change, make, isHighTaken] : cases) {
+        SCOPED_TRACE(change);
+        Scarecrow* const crowd[] = {&Stand({4, 1}), &Stand({6, 9})};
+        for (Scarecrow* one : crowd)
+            one->aim = Node::Create("aim", one->node);
+        WeaponBase& lowGun = Mount(kCannon);
+        WeaponBase& topGun = Mount(kCannon, {}, kTopBox);
+        auto& between = *lowGun.targetFinder->node->Add<AfterTheFinder>();
+        between.change = [&] {
+            EXPECT_FALSE(topGun.targetFinder->target) << "the top gun weighed first";
+            make(*crowd[0], *crowd[1]);
+        };
+        while (between.change)
+            Step();
+        EXPECT_EQ(lowGun.targetFinder->target.Get(), crowd[0]);
+        EXPECT_EQ(topGun.targetFinder->target.Get(), crowd[isHighTaken ? 1 : 0]);
+        lowGun.Stop();
+        topGun.Stop();
+        for (Scarecrow* one : crowd)
+            one->node->SetActive(false);
+    }
+}
+
 TEST_F(WeaponsTest, AJetBurnsEveryoneInItsFlame)
 {
     const Scarecrow* burning[] = {&Stand({3.2f, 1}, {1.4f, 2}), &Stand({5.5f, 1}, {1.4f, 2}),

@@ -34,23 +34,31 @@ void WeaponTargetFinder::TriggerChecked()
 {
     if (!isRun)
         return;
-    const auto contender = [here = node->Position()](IHurt& hurt) {
-        return Contender{&hurt, (hurt.GetHurtTrans()->Position() - here).SquaredLength()};
+    const Vector2 here = node->Position();
+    const auto contender = [&](IHurt& hurt, Vector2 aim) {
+        return Contender{&hurt, (aim - here).SquaredLength()};
     };
     std::optional<Contender> best, worthy;
     if (HasValidTarget())
-        best = contender(*target);
+        best = contender(*target, target->GetHurtTrans()->Position());
     bool isReplaced = false;
     m_collider2D->SearchHeld(
-        [&](const Collider& other) {
-            IHurt* candidate = other.node->Get<IHurt>();
-            if (!candidate)
-                return false;
+        [&](const Collider& other, Collider::Note& note) {
+            // The weapons all weigh much the same crowd after each step: the first to reach a monster notes
+            // what any of them would read of it, and those after it read that. A monster's IHurt and the
+            // node it is hurt at are its template's, so only a move can change what is noted.
+            if (!note.item) {
+                IHurt* hurt = other.node->Get<IHurt>();
+                if (!hurt)
+                    return false;
+                note = {hurt, hurt->GetHurtTrans()->Position()};
+            }
+            IHurt& candidate = *static_cast<IHurt*>(note.item);
             // Most of the crowd is further than the best so far, and the place is nearer at hand than the
             // monster's own state: every test here only reads, so their order cannot change the answer.
-            worthy = contender(*candidate);
-            return (!best || Prefers(*worthy, *best)) && candidate->IsCanBeTarget() &&
-                   candidate->IsFairGameFor(targetEnum);
+            worthy = contender(candidate, note.point);
+            return (!best || Prefers(*worthy, *best)) && candidate.IsCanBeTarget() &&
+                   candidate.IsFairGameFor(targetEnum);
         },
         [&](Collider&) {
             best = worthy;

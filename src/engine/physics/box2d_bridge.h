@@ -128,10 +128,18 @@ void ForEachOverlap(const b2World& world, const ColliderShape& shape, LayerMask 
     world.QueryAABB(&query, query.search.bounds);
 }
 
-/// A fixture in Box2D's tree, with the padded box that the tree keeps for it.
+/// A fixture in Box2D's tree, with what a search reads of it side by side, so that the searches of a step
+/// read each fixture once between them.
 struct TreeLeaf {
-    b2Fixture* fixture;
+    /// The fixture's own box, not the tree's padded one around it: what meets this meets that.
     b2AABB bounds;
+    b2Fixture* fixture;
+    Collider* collider;
+    const b2Body* body;
+    int layer;
+    /// The count of moves when the note was last found good.
+    uint64_t notedAt = 0;
+    Collider::Note note;
 };
 
 /// Fills `leaves` with each fixture whose box in Box2D's tree meets `bounds`, in the order that the tree
@@ -146,8 +154,9 @@ inline void ListLeaves(const b2World& world, const b2AABB& bounds, std::vector<T
 
         bool QueryCallback(int32 proxy)
         {
+            b2Fixture* fixture = static_cast<b2FixtureProxy*>(tree.GetUserData(proxy))->fixture;
             leaves.push_back(
-                {static_cast<b2FixtureProxy*>(tree.GetUserData(proxy))->fixture, tree.GetFatAABB(proxy)});
+                {fixture->GetAABB(0), fixture, ColliderOf(fixture), fixture->GetBody(), LayerOf(fixture)});
             return true;
         }
     } query{world.GetContactManager().m_broadPhase, leaves};

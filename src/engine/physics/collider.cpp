@@ -137,7 +137,7 @@ void Collider::ListHeld()
         PhysicsWorld::Get().ListWaiting(*this);
 }
 
-void Collider::SearchHeld(const std::function<bool(const Collider&)>& isWorthTesting,
+void Collider::SearchHeld(const std::function<bool(const Collider&, Note&)>& isWorthTesting,
                           const std::function<void(Collider&)>& visit) const
 {
     if (waitingSearch) {
@@ -145,7 +145,7 @@ void Collider::SearchHeld(const std::function<bool(const Collider&)>& isWorthTes
         return;
     }
     for (Collider* other : held)
-        if (other->IsLive() && isWorthTesting(*other))
+        if (Note note; other->IsLive() && isWorthTesting(*other, note))
             visit(*other);
 }
 

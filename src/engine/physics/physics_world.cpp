@@ -228,21 +228,31 @@ void PhysicsWorld::VisitWaiting(const Collider& trigger, Visit& visit, IsWorthTe
         ListLeavesForSearches();
     const Search& waiting = searches[*trigger.waitingSearch];
     const OverlapSearch search(*waiting.shape.Get(), waiting.mask, waiting.except);
-    for (const TreeLeaf& leaf : leaves)
-        if (b2TestOverlap(leaf.bounds, search.bounds))
-            search.Report(*leaf.fixture, visit, isWorthTesting);
+    // A note may hold a place, which any move can change.
+    const uint64_t moves = Node::MovesSoFar();
+    for (TreeLeaf& leaf : leaves) {
+        if (!b2TestOverlap(leaf.bounds, search.bounds) || !search.mask.Contains(leaf.layer) ||
+            leaf.body == search.except)
+            continue;
+        if (leaf.notedAt != moves) {
+            leaf.note = {};
+            leaf.notedAt = moves;
+        }
+        if (isWorthTesting(*leaf.collider, leaf.note) && Overlaps(search.shape, search.bounds, *leaf.fixture))
+            visit(*leaf.collider);
+    }
 }
 
 void PhysicsWorld::ListWaiting(Collider& trigger)
 {
-    AnyCollider any;
+    const auto any = [](const Collider&, Collider::Note&) { return true; };
     const auto list = [&](Collider& other) { trigger.held.push_back(&other); };
     VisitWaiting(trigger, list, any);
     EndSearch(trigger);
 }
 
 void PhysicsWorld::SearchWaiting(const Collider& trigger,
-                                 const std::function<bool(const Collider&)>& isWorthTesting,
+                                 const std::function<bool(const Collider&, Collider::Note&)>& isWorthTesting,
                                  const std::function<void(Collider&)>& visit) const
 {
     VisitWaiting(trigger, visit, isWorthTesting);

@@ -53,10 +53,12 @@ private:
     struct Search;
     void BeforeChange();
     void ListWaiting(Collider& trigger);
-    void SearchWaiting(const Collider& trigger, const std::function<bool(const Collider&)>& isWorthTesting,
+    void SearchWaiting(const Collider& trigger,
+                       const std::function<bool(const Collider&, Collider::Note&)>& isWorthTesting,
                        const std::function<void(Collider&)>& visit) const;
     void EndSearch(Collider& trigger);
-    /// What a waiting search finds, to `visit`; see ForEachOverlap.
+    /// What a waiting search finds, to `visit`; see ForEachOverlap. `isWorthTesting` is also given the
+    /// collider's note.
     template<class Visit, class IsWorthTesting>
     void VisitWaiting(const Collider& trigger, Visit& visit, IsWorthTesting& isWorthTesting) const;
     void ListLeavesForSearches() const;
