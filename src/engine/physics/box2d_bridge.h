@@ -86,14 +86,19 @@ struct OverlapSearch {
         shape.ComputeAABB(&bounds, kInPlace, 0);
     }
 
+    /// Whether a fixture of `layer` on `body`, whose own box is `box`, is worth testing against the shape.
+    bool MayFind(int layer, const b2Body* body, const b2AABB& box) const
+    {
+        return mask.Contains(layer) && body != except && b2TestOverlap(bounds, box);
+    }
+
     /// Calls `visit` for a fixture that Box2D's tree found for `bounds`, if it is one that the search finds.
     /// A `visit` that gives a bool stops the search with false: then so does this.
     template<class Visit, class IsWorthTesting>
     bool Report(b2Fixture& fixture, Visit& visit, IsWorthTesting& isWorthTesting) const
     {
         Collider& collider = *ColliderOf(&fixture);
-        if (!mask.Contains(LayerOf(&fixture)) || fixture.GetBody() == except ||
-            !b2TestOverlap(bounds, fixture.GetAABB(0)) || !isWorthTesting(collider) ||
+        if (!MayFind(LayerOf(&fixture), fixture.GetBody(), fixture.GetAABB(0)) || !isWorthTesting(collider) ||
             !Overlaps(shape, bounds, fixture))
             return true;
         if constexpr (std::is_same_v<decltype(visit(collider)), bool>)

@@ -231,8 +231,7 @@ void PhysicsWorld::VisitWaiting(const Collider& trigger, Visit& visit, IsWorthTe
     // A note may hold a place, which any move can change.
     const uint64_t moves = Node::MovesSoFar();
     for (TreeLeaf& leaf : leaves) {
-        if (!b2TestOverlap(leaf.bounds, search.bounds) || !search.mask.Contains(leaf.layer) ||
-            leaf.body == search.except)
+        if (!search.MayFind(leaf.layer, leaf.body, leaf.bounds))
             continue;
         if (leaf.notedAt != moves) {
             leaf.note = {};

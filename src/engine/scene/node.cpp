@@ -17,6 +17,9 @@ std::vector<Component*> activationStack;
 /// Rises with every move anywhere, so that a place found good since the last one needs no second look.
 uint64_t lastMove = 1;
 
+/// How many of a node's first components are marked by their place when they hear moves.
+constexpr size_t kMarkedComponents = 16;
+
 } // namespace
 
 Node* Node::Create(std::string name, Node* parent)
@@ -188,10 +191,6 @@ void Node::TellMoved()
         for (size_t i = 0; i < components.size(); ++i)
             if (Component* component = IsHeard(i) ? components[i].get() : nullptr)
                 Guarded([&] { component->Moved(); });
-}
-
-namespace {
-constexpr size_t kMarkedComponents = 16;
 }
 
 void Node::Hear(const Component& component, bool heard)
