@@ -3,9 +3,12 @@
 #include "engine/core/numbers.h"
 #include "engine/core/signal.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <gmock/gmock.h>
+#include <memory>
 
 namespace {
 
@@ -38,6 +41,50 @@ struct Counter : Object {
 
     void Bump() { ++count; }
 };
+
+template<size_t Bytes, size_t Alignment = alignof(std::max_align_t)>
+struct alignas(Alignment) Sized : Object {
+    explicit Sized(int mark) { std::ranges::fill(bytes, static_cast<char>(mark)); }
+    bool Holds(int mark) const
+    {
+        return std::ranges::all_of(bytes, [&](char byte) { return byte == static_cast<char>(mark); });
+    }
+    char bytes[Bytes];
+};
+
+struct Made {
+    std::unique_ptr<Object> object;
+    std::function<bool()> isIntact;
+};
+
+template<class T>
+Made Make(int mark)
+{
+    auto object = std::make_unique<T>(mark);
+    const T* raw = object.get();
+    const bool isAligned = reinterpret_cast<uintptr_t>(raw) % alignof(T) == 0;
+    return {std::move(object), [=] { return isAligned && raw->Holds(mark); }};
+}
+
+TEST(Object, EachKeepsItsOwnRoomAndAlignmentAsRoomIsReused)
+{
+    Made (*const makers[])(int) = {Make<Sized<1>>, Make<Sized<40>>, Make<Sized<1000>>, Make<Sized<3000>>,
+                                   Make<Sized<24, 64>>};
+    std::vector<Made> made;
+    for (int mark = 0; mark < 3000; ++mark) {
+        made.push_back(makers[mark % std::size(makers)](mark));
+        if (mark % 3 == 0)
+            made.erase(made.begin() + mark * 7 % made.size());
+    }
+    for (size_t i = 0; i < made.size(); ++i)
+        EXPECT_TRUE(made[i].isIntact()) << i;
+
+    auto gone = std::make_unique<Sized<40>>(1);
+    const Ref<Sized<40>> ref = gone.get();
+    gone.reset();
+    const auto after = std::make_unique<Sized<40>>(2); // most likely in the room just freed
+    EXPECT_FALSE(ref);
+}
 
 TEST(Signal, ListenersLeaveByNameByDeathAndWhileItIsRaised)
 {
