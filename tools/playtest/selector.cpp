@@ -37,7 +37,7 @@ bool Selector::Segment::Accepts(const Node& node) const
                                [this](const auto& component) { return componentClass->matches(*component); });
 }
 
-void Selector::Segment::Collect(const std::vector<Node*>& nodes, std::vector<Node*>& found) const
+void Selector::Segment::Collect(std::span<Node* const> nodes, std::vector<Node*>& found) const
 {
     for (Node* node : nodes) {
         if (!node->IsActive())

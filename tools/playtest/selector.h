@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ private:
         explicit Segment(std::string_view text);
 
         bool Accepts(const Node& node) const;
-        void Collect(const std::vector<Node*>& nodes, std::vector<Node*>& found) const;
+        void Collect(std::span<Node* const> nodes, std::vector<Node*>& found) const;
 
         std::string name;
         const ComponentClass* componentClass = nullptr;

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/core/side_by_side.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <new>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -10,20 +11,12 @@
 #include <vector>
 
 /// Anything a `Ref` can point at. Main thread only.
-class Object {
+class Object : public SideBySide {
 public:
     Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object();
-
-    /// Objects are laid one after another in blocks of their own, with nothing else between them, and a freed
-    /// object's room goes to the next of its size: the nodes and components of a crowd lie in fewer pages, so
-    /// that a pass over it waits less to reach each monster's.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* object, std::size_t size);
-    static void* operator new(std::size_t size, std::align_val_t alignment);
-    static void operator delete(void* object, std::size_t size, std::align_val_t alignment);
 
 private:
     template<class T>

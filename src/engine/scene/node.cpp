@@ -30,7 +30,7 @@ Node* Node::Create(std::string name, Node* parent)
     return node;
 }
 
-std::vector<Node*>& Node::Siblings() const
+SideBySideList<Node*>& Node::Siblings() const
 {
     return parent ? parent->children : Scene::Get().roots;
 }

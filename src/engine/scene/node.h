@@ -19,7 +19,7 @@ public:
     // Tree
 
     Node* Parent() const { return parent; }
-    const std::vector<Node*>& Children() const { return children; }
+    const SideBySideList<Node*>& Children() const { return children; }
     /// Null makes it a root. It becomes the last child.
     void SetParent(Node* newParent, bool keepWorldPlace = true);
     int SiblingIndex() const;
@@ -84,7 +84,7 @@ public:
 
     // Components. `T` may also be an interface.
 
-    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    const SideBySideList<std::unique_ptr<Component>>& Components() const { return components; }
 
     /// On an active node, the component's Created and Enabled run before this returns.
     template<class T>
@@ -154,7 +154,7 @@ private:
     friend class RectTransform;
     friend class Scene;
 
-    std::vector<Node*>& Siblings() const;
+    SideBySideList<Node*>& Siblings() const;
     void Attach(Node* newParent);
     void Detach();
     void RefreshActive();
@@ -194,9 +194,9 @@ private:
     uint16_t listenersHere = 0;
     uint16_t heardHere = 0;
     int listenersBelow = 0;
-    std::vector<std::unique_ptr<Component>> components;
+    SideBySideList<std::unique_ptr<Component>> components;
     RectTransform* rect = nullptr;
-    std::vector<Node*> children;
+    SideBySideList<Node*> children;
 
     size_t sceneIndex = 0;
     uint32_t deactivations = 0;

@@ -28,7 +28,7 @@ Component* Unmarked(Component* entry)
 }
 
 template<class Predicate>
-Node* FindActive(const std::vector<Node*>& nodes, const Predicate& isWanted)
+Node* FindActive(const SideBySideList<Node*>& nodes, const Predicate& isWanted)
 {
     for (Node* node : nodes) {
         if (!node->IsActive())

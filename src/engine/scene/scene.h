@@ -10,7 +10,7 @@ public:
 
     static Scene& Get() { return *current; }
 
-    const std::vector<Node*>& Roots() const { return roots; }
+    const SideBySideList<Node*>& Roots() const { return roots; }
 
     /// The first component of that class on an active node.
     template<class T>
@@ -59,7 +59,7 @@ private:
     static inline Scene* current = nullptr;
 
     std::vector<std::unique_ptr<Node>> nodes;
-    std::vector<Node*> roots;
+    SideBySideList<Node*> roots;
     /// In the order they became live. One that leaves makes a hole, so that a list can change while it runs.
     /// An update of one that rests is marked in its lowest bit, which no component's address uses.
     std::array<std::vector<Component*>, Component::kPhaseCount> updateLists;

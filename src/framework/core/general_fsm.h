@@ -8,7 +8,8 @@
 
 class Node;
 
-class State_FSM {
+/// Made with its user and read with it in every step, so laid beside it.
+class State_FSM : public SideBySide {
 public:
     virtual ~State_FSM() = default;
 

@@ -135,7 +135,7 @@ public:
     /// Destroys every child of the parent but the first, where the prototype stands.
     void CleanPool()
     {
-        const std::vector<Node*>& children = parent->Children();
+        const auto& children = parent->Children();
         if (children.size() < 2)
             return;
         pool.clear();
