@@ -158,6 +158,31 @@ TEST_F(MotionTest, SkeletonEventsAndCompletionNeedNoDrawing)
     EXPECT_EQ(trace, "biteStart biteEnd lap lap ");
 }
 
+TEST_F(MotionTest, TracksStartedOrClearedByAnotherTracksEndAreAdvancedInTheSameFrameOrNot)
+{
+    AddResource("Skeletons/Kid.json", R"({"bones": [{"name": "root"}], "animations": {
+        "bite": {"duration": 0.1, "events": [[0.1, "End"]]}, "walk": {"duration": 0.04, "events": [[0, "Step"]]},
+        "nod": {"duration": 0.05, "events": [[0, "Nod"]]}}})");
+    auto* skeleton =
+        Spawn(R"({"components": {"SkeletonAnimation": {"skeleton": "Kid"}}})")->Get<SkeletonAnimation>();
+    skeleton->onEvent.Add([&](const std::string&, const std::string& event) { trace += event + " "; });
+    skeleton->Play(3, "walk", true);
+    skeleton->Play(1, "walk", true, [&] { trace += "lap "; });
+    skeleton->Play(0, "bite", false, [&] {
+        skeleton->Play(2, "nod", false, [&] {
+            trace += "nodded ";
+            skeleton->ClearTrack(3);
+        });
+        skeleton->ClearTrack(1);
+    });
+    StepSeconds(0.2f);
+    // Track 2 hears its first event in the frame that track 0 ends, and track 1 no event after it.
+    EXPECT_EQ(trace, "Step Step lap Step Step lap Step Step End Nod nodded ");
+    const std::string_view playing[] = {"bite", "", "nod", ""};
+    for (int track = 0; track < SkeletonAnimation::kTrackCount; ++track)
+        EXPECT_EQ(skeleton->Playing(track), playing[track]) << track;
+}
+
 TEST_F(MotionTest, EveryShippedSkeletonLoads)
 {
     const auto paths = Resources::List("Skeletons");

@@ -80,6 +80,7 @@ bool SkeletonAnimation::Play(int track, std::string_view name, bool loop, Callba
     tracks[track].animation = found;
     tracks[track].loop = loop;
     tracks[track].onComplete = std::move(onComplete);
+    Mark(tracks[track]);
     return true;
 }
 
@@ -91,6 +92,7 @@ void SkeletonAnimation::SetTrackTimeScale(int track, float scale)
 void SkeletonAnimation::ClearTrack(int track)
 {
     tracks.at(track) = {.serial = tracks.at(track).serial + 1};
+    Mark(tracks[track]);
 }
 
 void SkeletonAnimation::ClearTracks()
@@ -122,9 +124,16 @@ void SkeletonAnimation::Created()
 
 void SkeletonAnimation::Advance(float seconds)
 {
-    for (Track& track : tracks)
-        if (track.animation && !track.isComplete)
-            AdvanceTrack(track, seconds * timeScale * track.timeScale);
+    // Read again for each track: one advanced may start or stop another.
+    for (int track = 0; track < kTrackCount; ++track)
+        if (advancing & 1 << track)
+            AdvanceTrack(tracks[track], seconds * timeScale * tracks[track].timeScale);
+}
+
+void SkeletonAnimation::Mark(const Track& track)
+{
+    const int bit = 1 << (&track - tracks.data());
+    advancing = track.animation && !track.isComplete ? advancing | bit : advancing & ~bit;
 }
 
 void SkeletonAnimation::AdvanceTrack(Track& track, float seconds)
@@ -140,6 +149,7 @@ void SkeletonAnimation::AdvanceTrack(Track& track, float seconds)
         seconds = reachesEnd ? seconds - (to - from) : 0;
         track.time = reachesEnd && track.loop ? 0 : to;
         track.isComplete = reachesEnd && !track.loop;
+        Mark(track);
 
         for (const Skeleton::Event& event : playing.events)
             if (event.time >= from && (event.time < to || reachesEnd) && goesOn())

@@ -53,7 +53,11 @@ private:
     void Disabled() override { StopAdvancing(); }
     void Advance(float seconds) override;
     void AdvanceTrack(Track& track, float seconds);
+    /// After the track's animation or its end changed.
+    void Mark(const Track& track);
 
+    /// The tracks that play and have not ended, by number, so that an advance reads only those tracks.
+    uint8_t advancing = 0;
     std::string skin;
     /// Looped on track 0 from the start.
     std::string animation;
