@@ -18,6 +18,7 @@
 
 #include <fmt/core.h>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -43,12 +44,10 @@ void Play(Window& window, const std::string& dataFolder)
 
     App app(services.AddedTo({&device, &saves, &preferences, &audio, &fonts, &video}), saves,
             {{ShippedResourceFolder()}, std::random_device()()});
-    if (const Sprite* icon = Resources::GetSprite("Loading/icon"))
-        window.SetIcon(icon->file);
-
     EventPump events(window);
     FramePacer pacer;
     DrawList picture;
+    bool hasIcon = false;
     while (events.Pump()) {
         Foreground::SetHidden(window.IsMinimized());
         if (window.IsMinimized()) {
@@ -61,15 +60,20 @@ void Play(Window& window, const std::string& dataFolder)
             throw std::runtime_error(*device.Failure());
         app.Draw(picture);
         window.Present(picture);
+        // Reading the icon can wait until the window shows its first frame.
+        if (!std::exchange(hasIcon, true))
+            if (const Sprite* icon = Resources::GetSprite("Loading/icon"))
+                window.SetIcon(icon->file);
         pacer.WaitForNextFrame(device.TargetFrameRate());
     }
 }
 
 int Run(const CommandLine& commandLine)
 {
-    // Decoding it is most of the first frame's work, and can be done while the window opens.
-    const std::string loadingBackdrop = ShippedResourceFolder() + "/Atlas/Loading/backdrop.png";
-    Window window(kTitle, {loadingBackdrop});
+    // Decoding the loading screen's two largest pictures is most of the first frame's work, and can be done
+    // while the window opens.
+    const std::string loading = ShippedResourceFolder() + "/Atlas/Loading/";
+    Window window(kTitle, {loading + "backdrop.png", loading + "logo.png"});
     try {
         Screen::SetHeight(window.ScreenHeight());
         const auto dataFolder = commandLine.Option("--data-dir");

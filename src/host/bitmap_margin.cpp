@@ -1,5 +1,6 @@
 #include "host/bitmap_margin.h"
 
+#include <array>
 #include <cstring>
 
 Bitmap FramedBlank(int width, int height, int margin)
@@ -44,4 +45,23 @@ Bitmap WithMargin(const Bitmap& source, int margin)
         std::memcpy(InnerRow(framed, margin, row), &source.rgba[rowBytes * row], rowBytes);
     RepeatEdges(framed, margin);
     return framed;
+}
+
+// Eight bytes at a time, which the compiler can widen: the loading screen's backdrop has two million pixels.
+bool IsOpaque(const Bitmap& bitmap)
+{
+    const uint8_t* bytes = bitmap.rgba.data();
+    const size_t size = bitmap.rgba.size(), whole = size / 8 * 8;
+    uint64_t common = ~uint64_t{0};
+    for (size_t i = 0; i < whole; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        common &= word;
+    }
+    std::array<uint8_t, 8> both;
+    std::memcpy(both.data(), &common, 8);
+    bool isOpaque = both[3] == 255 && both[7] == 255;
+    for (size_t alpha = whole + 3; alpha < size; alpha += 4)
+        isOpaque &= bytes[alpha] == 255;
+    return isOpaque;
 }

@@ -11,3 +11,6 @@ uint8_t* InnerRow(Bitmap& framed, int margin, int row);
 /// Fills the frame from the picture's edge, once the picture is in place.
 void RepeatEdges(Bitmap& framed, int margin);
 Bitmap WithMargin(const Bitmap& source, int margin);
+
+/// Whether every pixel has full alpha.
+bool IsOpaque(const Bitmap& bitmap);

@@ -26,14 +26,6 @@ uint64_t KeyOf(const Quad& quad)
     return uint64_t{quad.sprite->id} << 8 | static_cast<uint8_t>(quad.variant);
 }
 
-bool IsOpaque(const Bitmap& bitmap)
-{
-    for (size_t alpha = 3; alpha < bitmap.rgba.size(); alpha += 4)
-        if (bitmap.rgba[alpha] != 255)
-            return false;
-    return true;
-}
-
 /// Whether the quad's two triangles cover `screen`: so they do when its corners lie, in turn, beyond each of
 /// the screen's four corners.
 bool Covers(const Quad& quad, const Rect& screen)
@@ -210,8 +202,10 @@ bool SpriteCache::Upload(Entry& entry, const Sprite& sprite, SpriteVariant varia
         pixels = std::move(*decoded);
     else
         pixels = LoadPng(sprite.file, kMargin);
-    Recolor(pixels, variant, IsPremultiplied());
     entry.isOpaque = IsOpaque(pixels);
+    // Opaque colours stay as they are when multiplied by their alpha.
+    if (variant != SpriteVariant::Plain || !entry.isOpaque)
+        Recolor(pixels, variant, IsPremultiplied());
     if ((entry.room.w != pixels.width || entry.room.h != pixels.height) &&
         !FindRoom(entry, pixels.width, pixels.height, mayStartOver))
         return false;

@@ -1,3 +1,4 @@
+#include "host/bitmap_margin.h"
 #include "host/pictures_ahead.h"
 #include "host/png.h"
 #include "host/sdl_handle.h"
@@ -86,4 +87,21 @@ TEST(PngTest, APictureDecodedAheadIsTakenOnceAsLoadPngWouldGiveIt)
     EXPECT_EQ(ahead.Take(file, 1), std::nullopt);
     EXPECT_THAT([&] { ahead.Take(missing, 1); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("missing.png")));
+}
+
+TEST(PngTest, APictureIsOpaqueOnlyWhenEachOfItsPixelsIs)
+{
+    // Odd counts of pixels leave one beside the words that the rest is read in.
+    for (const auto& [width, height] : {std::pair{1, 1}, {3, 1}, {4, 4}, {5, 3}}) {
+        Bitmap picture{width, height};
+        picture.rgba.assign(size_t{4} * width * height, 255);
+        EXPECT_TRUE(IsOpaque(picture));
+        for (size_t alpha = 3; alpha < picture.rgba.size(); alpha += 4) {
+            SCOPED_TRACE(testing::Message() << width << "x" << height << ", pixel " << alpha / 4);
+            picture.rgba[alpha] = 254;
+            picture.rgba[alpha - 1] = 0;
+            EXPECT_FALSE(IsOpaque(picture));
+            picture.rgba[alpha] = 255;
+        }
+    }
 }
