@@ -94,12 +94,12 @@ TEST(PngTest, APictureIsOpaqueOnlyWhenEachOfItsPixelsIs)
     // Odd counts of pixels leave one beside the words that the rest is read in.
     for (const auto& [width, height] : {std::pair{1, 1}, {3, 1}, {4, 4}, {5, 3}}) {
         Bitmap picture{width, height};
-        picture.rgba.assign(size_t{4} * width * height, 255);
+        for (int i = 0; i < width * height; ++i)
+            picture.rgba.insert(picture.rgba.end(), {0, 128, 254, 255});
         EXPECT_TRUE(IsOpaque(picture));
         for (size_t alpha = 3; alpha < picture.rgba.size(); alpha += 4) {
             SCOPED_TRACE(testing::Message() << width << "x" << height << ", pixel " << alpha / 4);
             picture.rgba[alpha] = 254;
-            picture.rgba[alpha - 1] = 0;
             EXPECT_FALSE(IsOpaque(picture));
             picture.rgba[alpha] = 255;
         }
