@@ -3,10 +3,15 @@
 #include "engine/core/engine_local.h"
 #include "engine/core/time.h"
 
+#include <optional>
+
 namespace {
 
 constexpr double kMultiTapSeconds = 0.25;
 constexpr float kMultiTapPixels = 30;
+/// Of one finger, the presses with their releases that may wait to be given their frames. Each takes two, so
+/// a burst of clicks beyond these would hold up the touch that follows it for as long.
+constexpr int kWaitingClicksPerFinger = 3;
 
 struct TouchEvent {
     int fingerId;
@@ -40,6 +45,11 @@ bool Contains(const std::vector<KeyCode>& keys, KeyCode key)
     return std::ranges::find(keys, key) != keys.end();
 }
 
+bool IsEnd(TouchPhase phase)
+{
+    return phase == TouchPhase::Ended || phase == TouchPhase::Canceled;
+}
+
 void BeginTouch(const TouchEvent& event)
 {
     const bool repeats = Time::RealNow() - state->lastTapTime < kMultiTapSeconds &&
@@ -62,12 +72,40 @@ bool Apply(const TouchEvent& event)
     if (touch->phase == TouchPhase::Began || touch->IsOver())
         return false;
 
-    const bool ends = event.phase == TouchPhase::Ended || event.phase == TouchPhase::Canceled;
+    const bool ends = IsEnd(event.phase);
     if (ends || event.position != touch->position)
         touch->phase = ends ? event.phase : TouchPhase::Moved;
     touch->delta += event.position - touch->position;
     touch->position = event.position;
     return true;
+}
+
+/// Forgets the oldest waiting click of the finger, from its press to its release, once it has too many.
+void DropStaleClick(int fingerId)
+{
+    auto& posted = state->postedTouches;
+    int clicks = 0;
+    std::optional<size_t> press, oldestPress, oldestRelease;
+    for (size_t i = 0; i < posted.size(); ++i) {
+        if (posted[i].fingerId != fingerId)
+            continue;
+        if (posted[i].phase == TouchPhase::Began) {
+            press = i;
+        } else if (IsEnd(posted[i].phase) && press) {
+            if (++clicks == 1) {
+                oldestPress = press;
+                oldestRelease = i;
+            }
+            press.reset();
+        }
+    }
+    if (clicks <= kWaitingClicksPerFinger)
+        return;
+    std::vector<TouchEvent> kept;
+    for (size_t i = 0; i < posted.size(); ++i)
+        if (posted[i].fingerId != fingerId || i < *oldestPress || i > *oldestRelease)
+            kept.push_back(posted[i]);
+    posted = std::move(kept);
 }
 
 } // namespace
@@ -116,6 +154,8 @@ bool Input::AnyWentDown()
 void Input::PostTouch(int fingerId, TouchPhase phase, Vector2 position)
 {
     state->postedTouches.push_back({fingerId, phase, position});
+    if (IsEnd(phase))
+        DropStaleClick(fingerId);
 }
 
 void Input::PostHover(Vector2 position)
