@@ -18,10 +18,11 @@ int Level(float share, int full)
 }
 
 /// The mixer converts a clip to its own format in a buffer sized for the worst case, several times what the
-/// result needs, and keeps the whole buffer for as long as the clip.
+/// result needs, and keeps the whole buffer for as long as the clip. A clip of no samples keeps its buffer,
+/// which shrinking to nothing would free under the mixer's hands.
 Mix_Chunk* Shrunk(Mix_Chunk* chunk)
 {
-    if (chunk && chunk->allocated)
+    if (chunk && chunk->allocated && chunk->alen > 0)
         if (void* kept = SDL_realloc(chunk->abuf, chunk->alen))
             chunk->abuf = static_cast<Uint8*>(kept);
     return chunk;

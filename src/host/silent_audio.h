@@ -7,7 +7,8 @@
 /// Knows how long sounds are, and plays none.
 class SilentAudio : public AudioDevice {
 public:
-    /// Of a WAV or Ogg Vorbis file; 0, with an error logged, for anything else.
+    /// Of a WAV or Ogg Vorbis file; 0 for anything else. An error names a file that is not a sound, holds
+    /// none, or is damaged, since each would otherwise play as silence without a word.
     float Seconds(const std::string& file) final;
 
     Voice Play(const std::string&, float, bool) override { return ++lastVoice; }

@@ -1,10 +1,12 @@
 #include "host/mixer_audio.h"
 
+#include "engine/core/log.h"
 #include "host/paths.h"
 #include "support/temp_folder.h"
 
+#include <fstream>
 #include <future>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <mutex>
 
 namespace {
@@ -35,6 +37,12 @@ std::string ShortWav(int frames, int bytesPerSample = 2)
     return "RIFF" + le(36 + static_cast<uint32_t>(data.size()), 4) + "WAVEfmt " + le(16, 4) + le(1, 2) +
            le(1, 2) + le(44100, 4) + le(44100 * frameBytes, 4) + le(frameBytes, 2) + le(8 * frameBytes, 2) +
            "data" + le(static_cast<uint32_t>(data.size()), 4) + data;
+}
+
+std::string Bytes(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 /// What the mixer sends to the device, from the first sound that is not silence.
@@ -150,4 +158,39 @@ TEST(MixerAudioTest, ALoopSoundsSampleForSampleAsTheMixersOwnCopyWould)
         EXPECT_EQ(recorder.Heard(), expected) << bytesPerSample << " bytes a sample";
         EXPECT_EQ(expected.size(), kSamples);
     }
+}
+
+TEST(MixerAudioTest, ADamagedSoundIsNamedInTheLogAndPlaysWhatItHas)
+{
+    const std::string wav = ShortWav(4410), ogg = Bytes(kMusic);
+    std::string flipped = ogg;
+    for (size_t i = ogg.size() / 2; i < ogg.size() / 2 + 16; ++i)
+        flipped[i] ^= 0x20;
+    const struct {
+        std::string name, bytes, fault;
+    } damaged[] = {
+        {"header.wav", Bytes(ShippedResourceFolder() + "/Sounds/Sounds/cannon_shoot.wav").substr(0, 44),
+         "holds no sound"},
+        {"cut.wav", wav.substr(0, wav.size() / 2), "cut short"},
+        {"cut.ogg", ogg.substr(0, ogg.size() / 2), "cut short"},
+        {"flipped.ogg", flipped, "damaged at byte"},
+        {"noise.wav", std::string(100, 'x'), "not a sound"},
+    };
+    const TempFolder folder;
+    for (const auto& [name, bytes, fault] : damaged) {
+        MixerAudio audio = OpenWith("dummy");
+        folder.Write(name, bytes);
+        const std::string file = folder.Path() + "/" + name;
+        Log::ClearErrors();
+        for (const bool loop : {false, true})
+            audio.Stop(audio.Play(file, 1, loop));
+        audio.Seconds(file);
+        EXPECT_THAT(Log::Errors(), testing::Contains(testing::HasSubstr(file + ": " + fault)));
+    }
+
+    Log::ClearErrors();
+    MixerAudio audio = OpenWith("dummy");
+    for (const std::string& file : {kLoop, kMusic})
+        EXPECT_GT(audio.Seconds(file), 1) << file;
+    EXPECT_THAT(Log::Errors(), testing::IsEmpty());
 }
