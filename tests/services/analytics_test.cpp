@@ -5,12 +5,16 @@
 #include "services/analytics/quellan_tenjin.h"
 #include "support/test_engine.h"
 
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <span>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace testing;
 using Event = FakeAnalytics::Event;
@@ -136,6 +140,41 @@ TEST(LocalAnalyticsTest, TheJournalStaysBoundedAndKeepsTheLatestLinesWhole)
     for (std::string line; std::getline(file, line);)
         last = nlohmann::json::parse(line);
     EXPECT_EQ(last["parameters"]["serial"], kEvents);
+}
+
+TEST(LocalAnalyticsTest, AJournalInThePlaceOfSomethingElseIsLeftAloneAndNamedOnce)
+{
+    const std::pair<const char*, std::function<void(const std::string&)>> places[] = {
+        {"pipe", [](const std::string& path) { mkfifo(path.c_str(), 0600); }},
+        {"folder", [](const std::string& path) { std::filesystem::create_directory(path); }},
+        {"link to a device",
+         [](const std::string& path) { std::filesystem::create_symlink("/dev/null", path); }},
+    };
+    for (const auto& [place, make] : places) {
+        SCOPED_TRACE(place);
+        const TempFolder folder;
+        const std::string path = folder.Path() + "/analytics.jsonl";
+        make(path);
+        const auto type = std::filesystem::symlink_status(path).type();
+        FakeDevice device;
+        EventJournal journal(folder.Path(), device);
+        Log::ClearErrors();
+
+        auto writing = std::async(std::launch::async, [&] {
+            for (int event = 0; event < 3; ++event)
+                journal.Append({{"event", "start"}});
+        });
+        // Opening a pipe to read lets a writer that waits for one go on.
+        const bool waits = writing.wait_for(std::chrono::seconds(5)) == std::future_status::timeout;
+        const int reader = waits ? open(path.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+        writing.get();
+        if (reader >= 0)
+            close(reader);
+
+        EXPECT_FALSE(waits);
+        EXPECT_THAT(Log::Errors(), ElementsAre(HasSubstr(path)));
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(), type);
+    }
 }
 
 } // namespace

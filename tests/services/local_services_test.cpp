@@ -199,7 +199,7 @@ TEST_F(LocalServicesThreadTest, QuittingWithWorkPendingLeavesNothingForTheNextLa
     EXPECT_TRUE(QuellanAdMgr::Instance().IsCanPlayVideo());
 }
 
-TEST_F(LocalServicesThreadTest, AJournalThatCannotBeWrittenDisturbsNothing)
+TEST_F(LocalServicesThreadTest, AJournalThatCannotBeWrittenDisturbsNothingAndIsNamedOnce)
 {
     folder.Write("analytics.jsonl/in_the_way", "");
     Start();
@@ -207,7 +207,7 @@ TEST_F(LocalServicesThreadTest, AJournalThatCannotBeWrittenDisturbsNothing)
     Step(301);
     StepUntil([this] { return !results.empty(); });
     EXPECT_THAT(results, ElementsAre(true));
-    EXPECT_THAT(Log::Errors(), IsEmpty());
+    EXPECT_THAT(Log::Errors(), ElementsAre(HasSubstr("analytics.jsonl is not an ordinary file")));
 }
 
 } // namespace

@@ -9,7 +9,9 @@
 class Device;
 
 /// analytics.jsonl, one JSON object a line. When it is full it replaces analytics.old.jsonl and starts
-/// afresh. A line that cannot be written is dropped: none is worth disturbing play for.
+/// afresh. A line that cannot be written is dropped: none is worth disturbing play for. Anything but an
+/// ordinary file in its place, such as a pipe that would keep the game waiting, is left alone for the rest of
+/// the launch, with one line in the log.
 class EventJournal {
 public:
     static constexpr size_t kMostBytes = 256 * 1024;
@@ -20,10 +22,13 @@ public:
     void Append(nlohmann::ordered_json entry);
 
 private:
+    void Refuse();
+
     std::mutex mutex;
     std::string file;
     std::string oldFile;
     Device& clock;
+    bool isRefused = false;
 };
 
 class LocalAnalytics final : public AnalyticsService {
