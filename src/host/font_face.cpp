@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/text/unicode.h"
 
+#include <fmt/core.h>
 #include <memory>
 #include <utility>
 
@@ -37,7 +38,8 @@ Coverage Crop(const SDL_Surface& surface, int penX, int baseline)
 
 } // namespace
 
-FontFace::FontFace(const char* file, int index, const char* script) : file(file), index(index), script(script)
+FontFace::FontFace(std::string file, int index, const char* script, std::u32string samples)
+    : file(std::move(file)), index(index), script(script), samples(std::move(samples))
 {
     TTF_Init();
 }
@@ -79,14 +81,23 @@ void FontFace::Open()
 {
     wasTried = true;
     size = kMeasuringSize;
-    font = TTF_OpenFontIndex(file, size, index);
+    font = TTF_OpenFontIndex(file.c_str(), size, index);
     if (!font) {
-        Log::Error(std::string("Cannot read the font ") + file + ": " + TTF_GetError());
-        return;
+        fault = TTF_GetError();
+    } else {
+        // The pictures are scaled afterwards, so there is no pixel grid to fit them to.
+        TTF_SetFontHinting(font, TTF_HINTING_NONE);
+        TTF_SetFontScriptName(font, script);
+        // A file cut short opens, and then draws every glyph blank.
+        constexpr int kSampleSize = 32;
+        for (const char32_t sample : samples)
+            if (fault.empty() && Rasterize({&sample, 1}, kSampleSize).width == 0)
+                fault = fmt::format("it draws \"{}\" blank", EncodeUtf8({&sample, 1}));
     }
-    // The pictures are scaled afterwards, so there is no pixel grid to fit them to.
-    TTF_SetFontHinting(font, TTF_HINTING_NONE);
-    TTF_SetFontScriptName(font, script);
+    if (fault.empty())
+        return;
+    TTF_CloseFont(std::exchange(font, nullptr));
+    Log::Error(fmt::format("Cannot read the font {}: {}", file, fault));
 }
 
 void FontFace::SetSize(int fontSize)

@@ -5,15 +5,18 @@
 #include <SDL_ttf.h>
 #include <string>
 
-/// One face of a font file, opened on first use. One that cannot be read is logged, and has no characters.
+/// One face of a font file, opened on first use. One that cannot be read, or that draws its samples blank as
+/// a font cut short does, is logged and has no characters.
 class FontFace {
 public:
-    /// `script` is the four-letter tag that its text is shaped by.
-    FontFace(const char* file, int index, const char* script);
+    /// `script` is the four-letter tag that its text is shaped by, and `samples` are characters it must draw.
+    FontFace(std::string file, int index, const char* script, std::u32string samples);
     FontFace(const FontFace&) = delete;
     ~FontFace();
 
     bool IsOpen() const { return font != nullptr; }
+    /// Why it could not be opened; empty while it can.
+    const std::string& Fault() const { return fault; }
     bool Has(char32_t character);
     /// How far the shaped text moves the pen, in shares of the font size.
     float Width(std::u32string_view text);
@@ -24,9 +27,11 @@ private:
     void SetSize(int fontSize);
     int PixelWidth(const std::string& text);
 
-    const char* file;
+    std::string file;
     int index;
     const char* script;
+    std::u32string samples;
+    std::string fault;
     TTF_Font* font = nullptr;
     int size = 0;
     bool wasTried = false;

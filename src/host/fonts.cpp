@@ -3,12 +3,12 @@
 #include "engine/text/unicode.h"
 #include "host/font_face.h"
 
+#include <fmt/core.h>
 #include <stdexcept>
 #include <thai/thwbrk.h>
 
 namespace {
 
-constexpr const char* kMainFile = "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf";
 constexpr const char* kThaiFile = "/usr/share/fonts/truetype/noto/NotoSansThai-Bold.ttf";
 constexpr const char* kHanFile = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
 /// The face within that collection, by HanStyle.
@@ -16,14 +16,14 @@ constexpr int kHanFaces[] = {2, 3, 0, 1};
 
 } // namespace
 
-SystemFonts::SystemFonts()
-    : main(std::make_unique<FontFace>(kMainFile, 0, "Latn")),
-      thai(std::make_unique<FontFace>(kThaiFile, 0, "Thai"))
+SystemFonts::SystemFonts(const std::string& mainFile)
+    : main(std::make_unique<FontFace>(mainFile, 0, "Latn", U"Aa0")),
+      thai(std::make_unique<FontFace>(kThaiFile, 0, "Thai", U"ก"))
 {
     for (size_t style = 0; style < han.size(); ++style)
-        han[style] = std::make_unique<FontFace>(kHanFile, kHanFaces[style], "Hani");
+        han[style] = std::make_unique<FontFace>(kHanFile, kHanFaces[style], "Hani", U"中");
     if (!main->Has('A'))
-        throw std::runtime_error(std::string("Cannot read the font ") + kMainFile);
+        throw std::runtime_error(fmt::format("Cannot read the font {}: {}", mainFile, main->Fault()));
 }
 
 SystemFonts::~SystemFonts() = default;

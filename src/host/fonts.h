@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 class FontFace;
 
@@ -11,8 +12,11 @@ class FontFace;
 /// opened when it is first needed.
 class SystemFonts final : public Fonts {
 public:
-    /// Throws std::runtime_error when the main face is not installed.
-    SystemFonts();
+    static constexpr const char* kMainFile = "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf";
+
+    /// Throws std::runtime_error when the main face cannot be read: one that is damaged would leave every
+    /// text blank.
+    explicit SystemFonts(const std::string& mainFile = kMainFile);
     ~SystemFonts() override;
 
     bool HasGlyph(char32_t character) override;

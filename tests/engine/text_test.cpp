@@ -90,6 +90,14 @@ TEST_F(TextTest, AMissingGlyphIsReportedOnceWithoutDrawing)
     EXPECT_THAT(Log::Errors(), ElementsAre(HasSubstr("U+2603")));
 }
 
+TEST_F(TextTest, ALetterDrawnBlankIsReportedButBlanksAreNot)
+{
+    fonts.blank = std::u32string{U'b'};
+    label.SetText("a b\u00a0\u3000b\u200bc");
+    Draw();
+    EXPECT_THAT(Log::Errors(), ElementsAre(HasSubstr("\"b\"")));
+}
+
 TEST_F(TextTest, ChangingNumbersRasterizeEachDigitOnce)
 {
     for (int number = 0; number < 300; ++number) {

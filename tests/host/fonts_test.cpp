@@ -1,6 +1,12 @@
 #include "host/fonts.h"
 
-#include <gtest/gtest.h>
+#include "engine/core/log.h"
+#include "support/temp_folder.h"
+
+#include <fstream>
+#include <gmock/gmock.h>
+
+using testing::HasSubstr;
 
 TEST(SystemFontsTest, EveryScriptOfTheGameHasGlyphsThatStandOnTheBaseline)
 {
@@ -33,4 +39,25 @@ TEST(SystemFontsTest, ThaiMarksStackAndWordsAreFound)
     };
     EXPECT_GT(heightOf(U"ที่"), heightOf(U"ที") + 10);
     EXPECT_EQ(fonts.ThaiWordStarts(U"ภาษาไทยง่าย"), (std::vector<size_t>{4, 7}));
+}
+
+TEST(SystemFontsTest, AMainFontThatCannotBeReadOrDrawsBlankIsRefusedAtTheStart)
+{
+    std::ifstream in(SystemFonts::kMainFile, std::ios::binary);
+    const std::string font(std::istreambuf_iterator<char>(in), {});
+    const TempFolder folder;
+    // A font cut short opens and measures, but draws every glyph blank.
+    for (const size_t size : {size_t{100}, font.size() / 2, font.size() * 3 / 4}) {
+        SCOPED_TRACE(size);
+        const std::string file = folder.Path() + "/" + std::to_string(size) + ".ttf";
+        folder.Write(std::to_string(size) + ".ttf", std::string_view(font).substr(0, size));
+        Log::ClearErrors();
+        try {
+            SystemFonts fonts(file);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), HasSubstr("Cannot read the font " + file + ": "));
+        }
+        EXPECT_THAT(Log::Errors(), testing::ElementsAre(HasSubstr("Cannot read the font " + file)));
+    }
 }

@@ -6,7 +6,8 @@
 
 /// Every cluster is a block half as wide as the font size, and every Thai word three characters long.
 struct FakeFonts : Fonts {
-    std::u32string missing;
+    /// Characters it has no glyph for, and characters it draws blank although it has them.
+    std::u32string missing, blank;
     int measured = 0, rasterized = 0;
 
     bool HasGlyph(char32_t character) override { return missing.find(character) == missing.npos; }
@@ -21,7 +22,8 @@ struct FakeFonts : Fonts {
     Coverage Rasterize(std::u32string_view cluster, HanStyle, int fontSize) override
     {
         ++rasterized;
-        const int side = cluster == U" " ? 0 : fontSize / 2;
+        const bool isBlank = cluster == U" " || blank.find(cluster.front()) != blank.npos;
+        const int side = isBlank ? 0 : fontSize / 2;
         return {side, side, 0, 0, std::vector<uint8_t>(static_cast<size_t>(side * side), 255)};
     }
 

@@ -6,6 +6,7 @@
 #include "engine/platform/platform.h"
 #include "engine/text/unicode.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 
 namespace {
@@ -115,6 +116,9 @@ const Glyph& Typeface::GlyphOf(Cluster& cluster, float fontSize)
         shape.width > 0) {
         glyph.face = Grown(shape, 0);
         glyph.outline = Grown(shape, kOutlineWidth * glyph.fontSize);
+    } else if (!std::ranges::all_of(cluster.characters, IsBlank)) {
+        // A damaged font draws blank without a word.
+        Log::Error(fmt::format("Cannot draw \"{}\" at size {}", EncodeUtf8(cluster.characters), size));
     }
     return glyph;
 }

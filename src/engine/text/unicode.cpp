@@ -81,6 +81,14 @@ bool IsBreakingSpace(char32_t character)
     return character == ' ' || character == 0x200B || character == 0x3000;
 }
 
+bool IsBlank(char32_t character)
+{
+    return character <= ' ' || InRange(character, 0x7F, 0xA0) || character == 0xAD || character == 0x1680 ||
+           InRange(character, 0x2000, 0x200F) || InRange(character, 0x2028, 0x202F) ||
+           InRange(character, 0x205F, 0x206F) || character == 0x3000 || InRange(character, 0xFE00, 0xFE0F) ||
+           character == 0xFEFF;
+}
+
 bool MayBreakBetween(char32_t before, char32_t after)
 {
     if (IsBreakingSpace(after) || kNeverFirst.find(after) != kNeverFirst.npos ||

@@ -12,6 +12,8 @@ bool IsThai(char32_t character);
 bool JoinsCluster(char32_t character);
 /// A space at which a line may end, and that takes no room there.
 bool IsBreakingSpace(char32_t character);
+/// A space, a control or a character of no width: one that leaves no ink.
+bool IsBlank(char32_t character);
 /// Knows nothing of Thai words, which take a dictionary.
 bool MayBreakBetween(char32_t before, char32_t after);
 /// A letter of a script that marks a word broken across lines with a hyphen.
