@@ -137,6 +137,42 @@ TEST_F(LevelModel, TheGoldVideoPaysTheLastRunAfterItsCooldown)
     EXPECT_TRUE(Level().IsGoldADTime());
 }
 
+TEST_F(LevelModel, ASetBackClockNeitherLocksNorReadiesTheGoldVideo)
+{
+    // The calendar and the game's own time pass together, unless the clock is set.
+    const auto pass = [this](int seconds) {
+        device.now = device.now.AddSeconds(seconds);
+        StepSeconds(static_cast<float>(seconds));
+    };
+    const auto setClock = [this](int64_t seconds) { device.now = device.now.AddSeconds(seconds); };
+    for (const int64_t back : {int64_t{60}, DateTime::kSecondsPerDay, 151 * DateTime::kSecondsPerDay}) {
+        SCOPED_TRACE(back);
+        Boot();
+        Level().ReceiveGoldAD();
+        const DateTime claim = Level().goldADTime;
+        pass(10);
+        setClock(-back);
+        EXPECT_FALSE(Level().IsGoldADTime());
+        pass(20);
+        setClock(back);
+        EXPECT_FALSE(Level().IsGoldADTime());
+        EXPECT_EQ(Level().goldADTime, claim);
+        pass(59);
+        EXPECT_FALSE(Level().IsGoldADTime());
+        pass(1);
+        EXPECT_TRUE(Level().IsGoldADTime());
+
+        // Left behind, the clock still gives the video within one cooldown of play.
+        Level().ReceiveGoldAD();
+        setClock(-back);
+        LocalizationMgr::AddLanguage("c_english", "time_seconds", "{0}s");
+        pass(89);
+        EXPECT_EQ(Level().GetGoldADDtimeStr(), "1s");
+        pass(1);
+        EXPECT_TRUE(Level().IsGoldADTime());
+    }
+}
+
 TEST_F(LevelModel, BuffsCountUpToTheStageAndAChainByItsHighestLink)
 {
     Pin("lb_weaponbuffconfig", 1002, R"({"last_BuffLevel": 1001})");

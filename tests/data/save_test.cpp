@@ -81,16 +81,19 @@ TEST_F(Save, TheDailyCountersMoveForwardOnlyAndRollOverInARunningGame)
     EXPECT_EQ(Record("playerData")["equipDraws"], R"({"count": 1, "dateTime": "2026-01-06T00:00:00"})"_json);
 }
 
-TEST_F(Save, AGoldVideoClaimedAheadOfTheClockIsReadyWithinOneCooldown)
+TEST_F(Save, AGoldVideoClaimedAheadOfTheClockIsReadyWithinOneCooldownOfTheLaunch)
 {
     Boot();
     const int cooldown = DesignTables().Read(cfg::discrete::kGoldVideoCooldown);
     Level().ReceiveGoldAD();
     device.now = device.now.AddSeconds(-151 * DateTime::kSecondsPerDay);
+    Boot();
     EXPECT_FALSE(Level().IsGoldADTime());
     device.now = device.now.AddSeconds(cooldown - 1);
+    StepSeconds(static_cast<float>(cooldown - 1));
     EXPECT_FALSE(Level().IsGoldADTime());
     device.now = device.now.AddSeconds(1);
+    StepSeconds(1);
     EXPECT_TRUE(Level().IsGoldADTime());
 }
 

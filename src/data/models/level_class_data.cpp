@@ -5,6 +5,7 @@
 #include "data/save/record_store.h"
 #include "data/tables/table_config_ctr.h"
 #include "engine/core/numbers.h"
+#include "engine/core/time.h"
 #include "framework/core/event_dispatcher.h"
 #include "framework/core/quellan_debug.h"
 #include "framework/widgets/kq_tool.h"
@@ -24,7 +25,7 @@ LevelClassData::LevelClassData(LevelSaveData& record)
     : gold(record.gold), levelSaveData(record), energyLv(record.energyLv),
       path(CacheDefine::LevelKey(record.levelEnum)), levelId(record.levelId), goldADTime(record.goldADTime),
       goldADDiscreteData(DesignTables().LB_DiscreteConfig[cfg::discrete::kGoldVideoLeast.row]),
-      weaponBuffChoose(record.weaponBuffChoose)
+      weaponBuffChoose(record.weaponBuffChoose), goldADPlayedAt(Time::RealNow())
 {
     LoadLevelRows();
     for (const BoxSaveData& box : record.boxSaveDatas)
@@ -122,15 +123,19 @@ void LevelClassData::SetGoldAD(int runGold, int credited)
 void LevelClassData::ReceiveGoldAD()
 {
     goldADTime = LocalNow();
+    goldADPlayedAt = Time::RealNow();
     SetGold(goldAD);
 }
 
 long long LevelClassData::GoldADSecondsLeft() const
 {
-    // A claim stamped ahead of a clock that was set back since counts as made now, or it would lock the video
-    // for as long as the clock was set back.
-    goldADTime = std::min(goldADTime, LocalNow());
-    return goldADTime - LocalNow() + goldADDiscreteData.Read(cfg::discrete::kGoldVideoCooldown);
+    // A claim ahead of a clock that was set back since would lock the video for as long as the clock was set
+    // back, so the wait is one cooldown of the game's own time at the most. That counts from the claim, or
+    // from the launch for a claim of an earlier one: never from before the claim, so setting the clock back
+    // and forth readies the video no sooner.
+    const long long cooldown = goldADDiscreteData.Read(cfg::discrete::kGoldVideoCooldown);
+    const auto played = static_cast<long long>(Time::RealNow() - goldADPlayedAt);
+    return std::min(goldADTime - LocalNow() + cooldown, cooldown - played);
 }
 
 std::string LevelClassData::GetGoldADDtimeStr() const

@@ -76,7 +76,7 @@ public:
     int levelId;
     const cfg::EnergyData* energyData = nullptr;
     int goldAD = 0;
-    mutable DateTime goldADTime; ///< Never ahead of the clock when asked.
+    DateTime goldADTime;
     const cfg::DiscreteData& goldADDiscreteData;
     WeaponBuffChoices& weaponBuffChoose;
     const cfg::LevelData* levelData = nullptr;
@@ -86,6 +86,9 @@ private:
     void DisposeBoxes();
     int LeastGoldAD() const { return goldADDiscreteData.Read(cfg::discrete::kGoldVideoLeast); }
     long long GoldADSecondsLeft() const;
+
+    /// In the game's own time: of the claim, or of the launch for a claim made before it.
+    double goldADPlayedAt;
 };
 
 /// Maps a level number onto the ids 1 to `rowCount` of a table that repeats.
