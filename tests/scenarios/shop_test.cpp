@@ -1,4 +1,5 @@
 #include "data/localization/localization_mgr.h"
+#include "engine/platform/platform.h"
 #include "progression/managers/reward_mgr.h"
 #include "progression/menus/panel_reward.h"
 #include "scenarios/menu_scenario.h"
@@ -109,6 +110,34 @@ TEST_F(ShopScenario, TheLastVideoFromTheResultWindowEndsTheShopsOfferToo)
     EXPECT_TRUE(IsGray("Summon/TenBtn"));
     Hammer("Summon/TenBtn", 20);
     EXPECT_EQ(SavedBagSize(), VideosPerDay() * DrawsPerVideo());
+}
+
+TEST_F(ShopScenario, EveryDailyCountOnShowStartsAgainWhenTheDayTurns)
+{
+    options.now = DateTime::From(2026, 1, 1, 23, 58);
+    OpenShop(0);
+    const int gemLimit = DesignTables().Read(cfg::discrete::kGemVideosPerDay);
+    for (int video = 0; video < gemLimit; ++video)
+        Watch("GemStore/AD_Btn");
+    // Spent, the gems leave the summon videos on offer.
+    Tap("Summon/OneBtn");
+    while (SavedTokens(kGems) >= PriceOfOne())
+        Tap("Panel_SummonReward/OneBtn");
+    for (int video = 0; video < VideosPerDay(); ++video)
+        Watch("Panel_SummonReward/AdBtn");
+    ASSERT_FALSE(Shows("Panel_SummonReward/AdBtn"));
+    ASSERT_TRUE(IsGray("GemStore/AD_Btn"));
+
+    // The result window stays open over the shop through midnight.
+    while (Platform::Get().device->Now().Day() == options.now.Day())
+        Step(60);
+    Step(2);
+    const std::string fullSummons = fmt::format("{}/{}", VideosPerDay(), VideosPerDay());
+    EXPECT_EQ(Text("Panel_SummonReward/AdTxt"), fullSummons);
+    Tap("Panel_SummonReward/Panel");
+    EXPECT_EQ(Text("Summon/AdTxt"), fullSummons);
+    EXPECT_EQ(Text("GemStore/ADCount_Txt"), fmt::format("{}/{}", gemLimit, gemLimit));
+    EXPECT_FALSE(IsGray("GemStore/AD_Btn"));
 }
 
 TEST_F(ShopScenario, FastTapsGetNoMoreThanIsPaidFor)

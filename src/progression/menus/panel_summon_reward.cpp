@@ -44,6 +44,12 @@ void Panel_SummonReward::OnShow(const UIWindowContextData& data)
     offer.Refresh();
 }
 
+void Panel_SummonReward::OnUpdate()
+{
+    if (day.HasTurned())
+        offer.Refresh();
+}
+
 // Each draw hides the window first, since one that is still shown would ignore the new result.
 void Panel_SummonReward::OnClickCollider(Node& button)
 {

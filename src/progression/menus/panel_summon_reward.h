@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/window_opener.h"
+#include "progression/menus/day_watch.h"
 #include "progression/menus/summon_offer.h"
 
 /// Shows the pieces of a summon, and offers the next one.
@@ -15,6 +16,7 @@ private:
     void OnShow(const UIWindowContextData& data) override;
     void OnBeforeHide(const UIWindowContextData&) override { ReturnCells(); }
     void OnClickCollider(Node& button) override;
+    void OnUpdate() override;
 
     void OnVideoWatched();
     void ReturnCells();
@@ -22,6 +24,7 @@ private:
     Ref<Node> Grid;
     std::vector<Ref<Node>> cells;
     SummonOffer offer;
+    DayWatch day;
 };
 
 struct SummonRewardHelper : WindowOpener<Panel_SummonReward> {

@@ -47,7 +47,12 @@ void ShopGemStore::Init(Panel_MenuShop& tab)
 void ShopGemStore::Started()
 {
     AD_Btn->onClick.Add({this, [this] { RewardedVideo::Offer({this, &ShopGemStore::OnVideoWatched}); }});
-    Refresh();
+}
+
+void ShopGemStore::Update()
+{
+    if (day.HasTurned() | std::exchange(refresh, false))
+        Refresh();
 }
 
 void ShopGemStore::Refresh()

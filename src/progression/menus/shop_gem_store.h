@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "progression/menus/day_watch.h"
 
 class Button;
 class Panel_MenuShop;
@@ -15,6 +16,8 @@ public:
 
 private:
     void Started() override;
+    void Enabled() override { refresh = true; }
+    void Update() override;
 
     void Refresh();
     void OnVideoWatched();
@@ -23,4 +26,6 @@ private:
     Ref<Button> AD_Btn;
     Ref<Text> AD_Txt, ADCount_Txt;
     Ref<Node> GoldCenter;
+    DayWatch day;
+    bool refresh = false;
 };

@@ -49,7 +49,7 @@ void ShopSummon::Disabled()
 
 void ShopSummon::Update()
 {
-    if (!std::exchange(refresh, false))
+    if (!(day.HasTurned() | std::exchange(refresh, false)))
         return;
     RefreshLevel();
     offer.Refresh();

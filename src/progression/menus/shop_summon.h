@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "progression/menus/day_watch.h"
 #include "progression/menus/summon_offer.h"
 
 class RectTransform;
@@ -26,5 +27,6 @@ private:
     Ref<Button> TipsBtn;
     /// Of the full bar.
     float progressWidth = 0;
+    DayWatch day;
     bool refresh = false;
 };
