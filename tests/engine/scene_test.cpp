@@ -246,34 +246,40 @@ TEST_F(SceneTest, APressAndItsReleaseGetAFrameEach)
     EXPECT_TRUE(Input::Touches().empty());
 }
 
-} // namespace
-
 TEST_F(SceneTest, ATapAfterABurstOfClicksIsAnsweredWithinAFewFrames)
 {
-    // Finger 1 is held down through the burst, and its release must come through.
-    Input::PostTouch(1, TouchPhase::Began, {5, 5});
-    Step();
-    for (int click = 0; click < 1200; ++click) {
-        Input::PostTouch(0, TouchPhase::Began, {1, 1});
-        Input::PostTouch(0, TouchPhase::Moved, {2, 1});
-        Input::PostTouch(0, TouchPhase::Ended, {2, 1});
-    }
-    Input::PostTouch(1, TouchPhase::Ended, {5, 5});
-    Input::PostTouch(0, TouchPhase::Began, {9, 9});
-    Input::PostTouch(0, TouchPhase::Ended, {9, 9});
-
-    int frames = 0, burstClicks = 0;
-    bool isReleased = false, isAnswered = false;
-    for (; frames < 20 && !isAnswered; ++frames) {
+    for (const int clicks : {2, 1200, 100000}) {
+        SCOPED_TRACE(clicks);
+        // Finger 1 is held down through the burst, and its release must come through.
+        Input::PostTouch(1, TouchPhase::Began, {5, 5});
         Step();
-        for (const Touch& touch : Input::Touches()) {
-            burstClicks += touch.phase == TouchPhase::Began && touch.position == Vector2{1, 1};
-            isReleased |= touch.fingerId == 1 && touch.phase == TouchPhase::Ended;
-            isAnswered |= touch.phase == TouchPhase::Began && touch.position == Vector2{9, 9};
+        for (int click = 0; click < clicks; ++click) {
+            Input::PostTouch(0, TouchPhase::Began, {1, 1});
+            Input::PostTouch(0, TouchPhase::Moved, {2, 1});
+            Input::PostTouch(0, TouchPhase::Ended, {2, 1});
         }
+        Input::PostTouch(1, TouchPhase::Ended, {5, 5});
+        Input::PostTouch(0, TouchPhase::Began, {9, 9});
+        Input::PostTouch(0, TouchPhase::Ended, {9, 9});
+
+        int frames = 0, burstClicks = 0;
+        bool isReleased = false, isAnswered = false;
+        for (; frames < 20 && !isAnswered; ++frames) {
+            Step();
+            for (const Touch& touch : Input::Touches()) {
+                burstClicks += touch.phase == TouchPhase::Began && touch.position == Vector2{1, 1};
+                isReleased |= touch.fingerId == 1 && touch.phase == TouchPhase::Ended;
+                isAnswered |= touch.phase == TouchPhase::Began && touch.position == Vector2{9, 9};
+            }
+        }
+        EXPECT_TRUE(isAnswered);
+        EXPECT_LE(frames, 8);
+        // A double tap is kept whole.
+        EXPECT_GE(burstClicks, 2);
+        EXPECT_TRUE(isReleased);
+        Step(2);
+        EXPECT_TRUE(Input::Touches().empty());
     }
-    EXPECT_TRUE(isAnswered);
-    EXPECT_LE(frames, 8);
-    EXPECT_GE(burstClicks, 1);
-    EXPECT_TRUE(isReleased);
 }
+
+} // namespace
