@@ -42,7 +42,7 @@ bool WentUp(KeyCode key);
 bool AnyWentDown();
 
 // The host reports events as they come. They show from the next frame on; a press and a release that come
-// together are given a frame each.
+// together are given a frame each. Of a burst of clicks, only the last few of each finger wait for theirs.
 void PostTouch(int fingerId, TouchPhase phase, Vector2 position);
 void PostHover(Vector2 position);
 void PostWheel(float notches);
