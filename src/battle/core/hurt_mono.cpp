@@ -64,7 +64,6 @@ void HurtMono::Kill()
     RefreshBar();
     isAlive = false;
     OnDead();
-    SetFalling(false);
     Stop();
 }
 
