@@ -1,5 +1,6 @@
 #include "data/localization/localization_mgr.h"
 #include "data/models/game_response.h"
+#include "data/models/weapon_main_class_data.h"
 #include "support/saved_game.h"
 
 #include <climits>
@@ -77,6 +78,15 @@ TEST_F(LevelModel, AWeaponClimbsItsStepsAndStages)
     Boot();
     const WeaponClassData& loaded = *Level().boxClassDatas[0]->weaponClassData;
     EXPECT_EQ(std::tuple(loaded.stage, loaded.lv, loaded.attack, loaded.gold), std::tuple(2, 2, 138, 1680));
+}
+
+TEST_F(LevelModel, AWeaponWithoutAMainWeaponStartsFromNoAttackAndSaysSo)
+{
+    const std::map<int, WeaponMainClassData> none;
+    *WeaponClassData::mainWeapons = &none;
+    Level().SetGold(400);
+    EXPECT_EQ(BuyWeapon().attack, 0);
+    EXPECT_THAT(Log::Errors(), ElementsAre(testing::HasSubstr("Weapon 1 has no main weapon")));
 }
 
 TEST_F(LevelModel, GoldStaysBetweenZeroAndTheLargestInt)

@@ -182,6 +182,9 @@ TEST_F(Save, AValueThatTheGameCannotUseGivesWayToTheNearestUsableOneAndThePlayer
         {"shopData", R"({"shopSummonSaveData": {"lv": 0}})", "the summon level 0, nearest usable 1"},
         {"weaponMainData", R"({"dic": {"1": {"id": 1, "lv": 777}}})", "main weapon 1 777"},
         {"playerData", R"({"levelProcess_Normal": {"rewards": [9999]}})", "a wave reward 9999"},
+        // Halfway between the rows 101 and 103: the lower one wins.
+        {"playerData", R"({"levelProcess_Normal": {"rewards": [102]}})",
+         "a wave reward 102, nearest usable 101"},
         {"tokenData", R"({"dic": {"1": {"id": 1, "num": -1}}})", "currency 1 -1, nearest usable 0"},
     };
     for (const Case& damaged : cases) {

@@ -128,7 +128,7 @@ TEST(ProbeAreaTest, TwoCirclesMeetWithinTheSlackOfWhereBox2DPutsThePoint)
                 b.m_radius = pair.radiusB;
                 a.m_p = b.m_p = ToBox2D(setOff);
                 b2Transform placeA(ToBox2D(origin), b2Rot(pair.degrees * kRadiansPerDegree));
-                b2Transform placeB({}, b2Rot(0.3f + pair.degrees * kRadiansPerDegree));
+                b2Transform placeB(b2Vec2_zero, b2Rot(0.3f + pair.degrees * kRadiansPerDegree));
                 placeB.p = b2Mul(placeA, a.m_p) + ToBox2D(pair.apart) - b2Mul(placeB.q, b.m_p);
                 b2Manifold manifold;
                 b2CollideCircles(&manifold, &a, placeA, &b, placeB);

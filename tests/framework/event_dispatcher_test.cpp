@@ -18,6 +18,7 @@ struct Events : testing::Test, TestEngine {
     std::string heard;
 
     void Hear() { heard += "h"; }
+    void Note() { heard += "n"; }
     void HearRed(const std::string& name, int count) { heard += fmt::format("{}={} ", name, count); }
 
     void HearOnce()
@@ -32,14 +33,16 @@ TEST_F(Events, ListenersRunInOrderWhateverTheOthersDo)
     bus.AddEvent(kGold, {this, &Events::Hear});
     bus.AddEvent(kGold, {this, &Events::HearOnce});
     bus.AddEvent(kGold, [] { throw std::runtime_error("broken"); });
+    bus.AddEvent(kGold, {this, &Events::Note});
     bus.AddEvent(kGold, {this, &Events::Hear});
     bus.TriggerEvent(kGold);
-    EXPECT_EQ(heard, "hoh");
+    EXPECT_EQ(heard, "honh");
     EXPECT_THAT(Log::Errors(), ElementsAre(HasSubstr("broken")));
 
+    // Of a listener added twice, removal takes the later one, so the earlier still runs before the note.
     bus.RemoveEvent(kGold, {this, &Events::Hear});
     bus.TriggerEvent(kGold);
-    EXPECT_EQ(heard, "hohh");
+    EXPECT_EQ(heard, "honhhn");
 }
 
 TEST_F(Events, AnIdKeepsOneSignatureWhileItHasListeners)

@@ -178,6 +178,19 @@ TEST_F(WindowsTest, TouchesAndKeysGoToTheLastShownWindowOfTheHighestLayer)
     EXPECT_EQ(second->clicks.size(), 1u);
 }
 
+TEST_F(WindowsTest, OfTwoWindowsAsDeepTheFirstShownIsOnTopUntilADeeperOneComes)
+{
+    Plain* first = ui.ShowWindow<Plain>();
+    Second* second = ui.ShowWindow<Second>();
+    second->MinPanelDepth = first->MinPanelDepth;
+    ui.ShowWindow<Menu>(); // lower, but a show makes the manager look for the top again
+    EXPECT_EQ(ui.GetCurrentTopWindow(), first);
+
+    Masked* popup = ui.ShowWindow<Masked>();
+    EXPECT_GT(popup->MinPanelDepth, first->MinPanelDepth);
+    EXPECT_EQ(ui.GetCurrentTopWindow(), popup);
+}
+
 TEST_F(WindowsTest, AllWindowsShareOneDebounceWhichALockedWindowStartsToo)
 {
     Plain* below = ui.ShowWindow<Plain>();

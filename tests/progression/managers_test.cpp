@@ -96,7 +96,7 @@ TEST_F(Managers, ASlotRisesOnlyByTheLevelsPaid)
     Pin("lb_playerequipconfig", 1003, R"({"nextlv": 0})");
     Boot();
     ItemMgr::Instance().AddItem(9, 25);
-    EXPECT_EQ(GunSlot().GetMaxUpCount(), 2);
+    EXPECT_EQ(EquipMgr::Instance().GetMaxUpCount(GunSlot()), 2);
     EXPECT_EQ(Dot(RedDefine::equipRed), 1);
     EquipMgr::Instance().Up(GunSlot(), 3);
     EXPECT_EQ(std::pair(GunSlot().GetLv(), ItemMgr::Instance().GetItemNum(9)), std::pair(3, 5));
@@ -131,7 +131,7 @@ TEST_F(Managers, SwappingNeitherLosesNorCopiesAPiece)
     equip.AddEquip({15, 15});
     const auto older = equip.GetEquipList()[0], newer = equip.GetEquipList()[1],
                worn = GunSlot().equipClassData;
-    EXPECT_TRUE(newer->IsCurHigh());
+    EXPECT_TRUE(equip.IsCurHigh(*newer));
     equip.Replace(newer);
     equip.Replace(newer);
     EXPECT_THAT(equip.GetEquipList(), ElementsAre(older, worn));

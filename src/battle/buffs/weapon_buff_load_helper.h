@@ -1,22 +1,11 @@
 #pragma once
 
-#include "battle/buffs/buff_pools.h"
-#include "data/tables/tables.h"
-#include "engine/tasks/task.h"
-#include "framework/core/vessa_singleton.h"
+#include "battle/buffs/buff_loader.h"
+#include "framework/core/quellan_debug.h"
 
-/// One pool for each row of the weapon buff table.
-class WeaponBuffLoadHelper : public Game::VessaSingleton<WeaponBuffLoadHelper> {
+/// A pool for each weapon buff. Asking for a missing one is an error.
+class WeaponBuffLoadHelper final
+    : public BuffLoader<WeaponBuffLoadHelper, &cfg::Tables::LB_WeaponBuffConfig> {
 public:
-    static constexpr std::string_view path_Buff = cfg::WeaponBuffData::Template.folder;
-
-    Task<> InitData();
-    /// An id without a pool is logged and gives null.
-    BuffBase* GetBuff(int id);
-    void RecycleBuff(BuffBase* buff) { dic_pool_BuffBase.GiveBack(buff); }
-
-private:
-    void OnInit() override {}
-
-    BuffPools dic_pool_BuffBase;
+    static void ReportMissing(std::string_view message) { QuellanDebug::LogError(message); }
 };

@@ -19,29 +19,13 @@ void BoxHurt::Describe(Fields& fields)
 {
     HurtMono::Describe(fields);
     fields.Own("m_collider2D", m_collider2D);
-    fields.Own("m_rigidbody2D", m_rigidbody2D);
+    fields.Own("m_rigidbody2D", carriedBody);
     fields.Child("m_spriteRenderer", m_spriteRenderer, "spriteRenderer");
-}
-
-void BoxHurt::OnHurtMonoInit()
-{
-    m_rigidbody2D->SetType(BodyType::Static);
 }
 
 void BoxHurt::OnHurtMonoRefresh()
 {
-    m_rigidbody2D->SetType(BodyType::Static);
     isHurtEffShow = false;
-}
-
-void BoxHurt::OnHurtMonoRun()
-{
-    m_rigidbody2D->SetType(BodyType::Dynamic);
-}
-
-void BoxHurt::OnHurtMonoStop()
-{
-    m_rigidbody2D->SetType(BodyType::Static);
 }
 
 void BoxHurt::OnHurt(const Damage&)
@@ -67,7 +51,6 @@ void BoxHurt::ShowFlash(float progress)
 void BoxHurt::OnDead()
 {
     onDead(this);
-    m_rigidbody2D->SetType(BodyType::Static);
     PlayWreckSmoke(node->Position());
     isHurtEffShow = false;
 }

@@ -5,7 +5,6 @@
 #include "engine/tweens/tween.h"
 
 class BoxCollider;
-class RigidBody;
 class SpriteRenderer;
 
 /// The part of a box that monsters attack, and that falls when the box below it is gone.
@@ -21,16 +20,12 @@ public:
     Ref<BoxCollider> m_collider2D;
 
 private:
-    void OnHurtMonoInit() override;
     void OnHurtMonoRefresh() override;
-    void OnHurtMonoRun() override;
-    void OnHurtMonoStop() override;
     void OnHurt(const Damage& damage) override;
     void OnDead() override;
 
     void ShowFlash(float progress);
 
-    Ref<RigidBody> m_rigidbody2D;
     Ref<SpriteRenderer> m_spriteRenderer;
     bool isHurtEffShow = false;
     Tween sequence;

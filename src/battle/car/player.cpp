@@ -29,7 +29,7 @@ void Player::Describe(Fields& fields)
     fields.Child("skeleton", skeleton);
     fields.Child("trans_Parent_Weapon", trans_Parent_Weapon);
     fields.Child("trans_Show", trans_Show);
-    fields.Own("m_rigidbody2D", m_rigidbody2D);
+    fields.Own("m_rigidbody2D", carriedBody);
 }
 
 void Player::SetData(PlayerData playerData)
@@ -81,7 +81,6 @@ void Player::OnHurtMonoInit()
 {
     if (!weapon)
         TakeGun();
-    m_rigidbody2D->SetType(BodyType::Static);
 }
 
 void Player::TakeGun()
@@ -107,21 +106,18 @@ void Player::OnHurtMonoRefresh()
         if (auto* auto_Man_Switch = weapon->node->Get<IAuto_Man_Switch>())
             auto_Man_Switch->SetAuto_Man(false);
     }
-    m_rigidbody2D->SetType(BodyType::Static);
 }
 
 void Player::OnHurtMonoRun()
 {
     if (weapon)
         weapon->Run();
-    m_rigidbody2D->SetType(BodyType::Dynamic);
 }
 
 void Player::OnHurtMonoStop()
 {
     if (weapon)
         weapon->Stop();
-    m_rigidbody2D->SetType(BodyType::Static);
 }
 
 void Player::OnHurt(const Damage&)
@@ -134,5 +130,4 @@ void Player::OnDead()
     trans_Show->SetActive(false);
     PlayWreckSmoke(node->Position());
     onDead();
-    m_rigidbody2D->SetType(BodyType::Static);
 }

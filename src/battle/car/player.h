@@ -7,7 +7,6 @@
 
 #include <string_view>
 
-class RigidBody;
 class SkeletonAnimation;
 class WeaponBase;
 
@@ -46,7 +45,6 @@ private:
     Ref<SkeletonAnimation> skeleton;
     float _FlashStrength = 0.3f;
     Ref<Node> trans_Parent_Weapon;
-    Ref<RigidBody> m_rigidbody2D;
     Ref<Node> trans_Show;
     Tween hurtAnim;
 };

@@ -1,6 +1,7 @@
 #include "battle/core/hurt_mono.h"
 
 #include "engine/core/numbers.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/fields.h"
 #include "framework/widgets/g_trans_bar.h"
 
@@ -12,6 +13,12 @@ void HurtMono::Describe(Fields& fields)
     fields("selfHurtEnum", selfHurtEnum);
 }
 
+void HurtMono::OnInit()
+{
+    OnHurtMonoInit();
+    SetFalling(false);
+}
+
 void HurtMono::OnRefresh()
 {
     WarnIfRefreshedInactive(*node);
@@ -19,6 +26,25 @@ void HurtMono::OnRefresh()
     life = maxLife;
     RefreshBar();
     OnHurtMonoRefresh();
+    SetFalling(false);
+}
+
+void HurtMono::OnRun()
+{
+    OnHurtMonoRun();
+    SetFalling(true);
+}
+
+void HurtMono::OnStop()
+{
+    OnHurtMonoStop();
+    SetFalling(false);
+}
+
+void HurtMono::SetFalling(bool falls)
+{
+    if (carriedBody)
+        carriedBody->SetType(falls ? BodyType::Dynamic : BodyType::Static);
 }
 
 void HurtMono::Hurt(const Damage& damage)

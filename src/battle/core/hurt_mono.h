@@ -4,6 +4,7 @@
 #include "battle/core/i_hurt.h"
 
 class GTransBar;
+class RigidBody;
 
 /// Anything with life that is not a monster. It is alive from Refresh until Kill.
 class HurtMono : public GameMono, public IHurt {
@@ -29,16 +30,23 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
-    virtual void OnHurtMonoInit() = 0;
-    virtual void OnHurtMonoRefresh() = 0;
-    virtual void OnHurtMonoRun() = 0;
-    virtual void OnHurtMonoStop() = 0;
+    virtual void OnHurtMonoInit() {}
+    virtual void OnHurtMonoRefresh() {}
+    virtual void OnHurtMonoRun() {}
+    virtual void OnHurtMonoStop() {}
     /// `life` has been lowered, perhaps below 0.
     virtual void OnHurt(const Damage& damage) = 0;
     virtual void OnDead() = 0;
 
-    void OnInit() override { OnHurtMonoInit(); }
+    void OnInit() override;
     void OnRefresh() override;
-    void OnRun() override { OnHurtMonoRun(); }
-    void OnStop() override { OnHurtMonoStop(); }
+    void OnRun() override;
+    void OnStop() override;
+
+    /// What the car carries: static, and dynamic only while the run goes on, so that it can fall. Each hook
+    /// above runs before the body changes. Null for what stands on its own.
+    Ref<RigidBody> carriedBody;
+
+private:
+    void SetFalling(bool falls);
 };

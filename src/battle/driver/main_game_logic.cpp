@@ -10,6 +10,7 @@
 #include "battle/car/player.h"
 #include "battle/monsters/monster_base.h"
 #include "battle/monsters/monster_creater.h"
+#include "battle/monsters/monster_shooter.h"
 #include "battle/weapons/projectiles/bullet_mgr.h"
 #include "battle/weapons/weapon_base.h"
 #include "data/models/game_response.h"
@@ -57,6 +58,7 @@ void MainGameLogic::Init()
     player->Init();
     player->onDead.Add({this, &MainGameLogic::GameOver});
     car->Init();
+    *Monster_Shooter::car = car->node;
     car->onOneBoxDead.Add({this, &MainGameLogic::UpdateSkillData});
     GameResponse::RefreshBoxWeapon->Add({car.Get(), &Car::Refresh});
 

@@ -1,6 +1,6 @@
 #include "battle/monsters/monster_creater.h"
 
-#include "battle/car/player.h"
+#include "battle/core/hurt_mono.h"
 #include "battle/monsters/monster_mgr.h"
 #include "data/save/level_mgr.h"
 #include "data/tables/battle_rows.h"
@@ -48,7 +48,7 @@ float MonsterCreater::Lane::SpawnHeight() const
     return collider->node->Position().y + collider->offset.y + collider->size.y;
 }
 
-void MonsterCreater::InitSet(Player* rider, Camera* camera, Node* origin)
+void MonsterCreater::InitSet(HurtMono* rider, Camera* camera, Node* origin)
 {
     player = rider;
     mainCamera = camera;

@@ -13,7 +13,7 @@ struct LevelData;
 class BoxCollider;
 class Camera;
 class MonsterBase;
-class Player;
+class HurtMono;
 class WaveStronghold;
 
 /// The spawner of a run: the strongholds and waves of a common level, or the boss of a boss level.
@@ -36,7 +36,7 @@ public:
     std::vector<Ref<WaveStronghold>> waveStrongholds;
     Ref<WaveStronghold> nowWaveStronghold;
 
-    void InitSet(Player* rider, Camera* camera, Node* origin);
+    void InitSet(HurtMono* rider, Camera* camera, Node* origin);
     void SetData(int loopNum, const cfg::LevelData* data, LevelEnum mode);
     void SetWave(int newWave);
     /// Sends one monster of the present wave down the road. Null for an id without a pool.
@@ -88,7 +88,7 @@ private:
     Ref<Node> monsterSpawnPoint_Fly_Up;
     Ref<Node> monsterSpawnPoint_Fly_Down;
 
-    Ref<Player> player;
+    Ref<HurtMono> player;
     Ref<Camera> mainCamera;
     Ref<Node> originPoint;
 

@@ -1,6 +1,5 @@
 #include "battle/monsters/monster_shooter.h"
 
-#include "battle/car/car.h"
 #include "battle/monsters/monster_shooter_states.h"
 #include "engine/scene/fields.h"
 #include "framework/core/utils.h"
@@ -15,7 +14,7 @@ constexpr Vector2 kAimLift{0, 1.5f};
 
 Vector2 CarPosition()
 {
-    return Car::CarInstance->node->Position();
+    return (*Monster_Shooter::car)->Position();
 }
 
 Vector2 RiderPosition(const MonsterBase& hunter)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/monsters/monster_basic.h"
+#include "engine/core/engine_local.h"
 
 enum class Monster_ShooterState { Shooting };
 
@@ -8,6 +9,8 @@ enum class Monster_ShooterState { Shooting };
 class Monster_Shooter : public Monster_Basic {
 public:
     static constexpr int kSalivaId = 10020001;
+    /// What the rider stands on: shots land between the two. The driver hands it down.
+    static inline EngineLocal<Ref<Node>> car;
 
     Ref<Node> trans_Shoot;
     /// Not consulted: every shot is saliva.

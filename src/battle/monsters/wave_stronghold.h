@@ -53,10 +53,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    void OnHurtMonoInit() override {}
     void OnHurtMonoRefresh() override;
-    void OnHurtMonoRun() override {}
-    void OnHurtMonoStop() override {}
     void OnHurt(const Damage& damage) override;
     void OnDead() override;
 

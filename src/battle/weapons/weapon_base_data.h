@@ -1,14 +1,13 @@
 #pragma once
 
+#include "battle/weapons/projectiles/bullet_base.h"
+
 #include <string>
 
 class WeaponClassData;
 namespace cfg {
 struct PlayerWeaponData;
 }
-
-/// As a range: no limit.
-inline constexpr float kUnlimitedRange = -1;
 
 struct WeaponSound {
     std::string clip; ///< Empty for none.

@@ -1,8 +1,6 @@
 #include "data/models/equip_class_data.h"
 
 #include "data/localization/localization_mgr.h"
-#include "data/models/manager_links.h"
-#include "data/models/player_equip_class_data.h"
 #include "data/tables/table_config_ctr.h"
 
 EquipClassData::EquipClassData(EquipItemSaveData entry)
@@ -20,9 +18,7 @@ std::string EquipClassData::GetInfo() const
     return LocalizationMgr::GetString(equipData->Info);
 }
 
-bool EquipClassData::IsCurHigh() const
+bool EquipClassData::IsCurHigh(const EquipClassData& worn) const
 {
-    const PlayerEquipClassData& slot =
-        ManagerLinks::Get().GetPlayerEquipClassData(equipData->PlayerEquipType);
-    return slot.equipClassData->equipData->EquipType < equipData->EquipType;
+    return worn.equipData->EquipType < equipData->EquipType;
 }

@@ -11,8 +11,8 @@ public:
     std::string GetName() const;
     std::string GetInfo() const;
     int GetValue() const { return equipData->LBProPerty.Num; }
-    /// It is rarer than the piece worn in its slot.
-    bool IsCurHigh() const;
+    /// It is rarer than `worn`, the piece worn in its slot.
+    bool IsCurHigh(const EquipClassData& worn) const;
 
     const EquipItemSaveData equipItemSaveData;
     const cfg::EquipData* const equipData;

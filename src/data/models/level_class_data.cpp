@@ -1,6 +1,6 @@
 #include "data/models/level_class_data.h"
 
-#include "data/models/manager_links.h"
+#include "data/models/game_response.h"
 #include "data/save/level_mgr.h"
 #include "data/save/record_store.h"
 #include "data/tables/table_config_ctr.h"
@@ -193,7 +193,7 @@ void LevelClassData::NextLevel()
     if (levelSaveData.levelEnum != LevelEnum::Boss || IsBossLevelOpen(levelId))
         levelId = SaturatingAdd(levelId, 1);
     if (levelSaveData.levelEnum == LevelEnum::Boss)
-        ManagerLinks::Get().RefreshWeaponDot(); // the first boss opens the Weapons tab
+        (*GameResponse::BossLevelWon)();
     LoadLevelRows();
 
     gold = 0;

@@ -1,6 +1,5 @@
 #include "data/models/player_equip_class_data.h"
 
-#include "data/models/manager_links.h"
 #include "data/tables/table_config_ctr.h"
 #include "engine/core/numbers.h"
 
@@ -17,35 +16,17 @@ void PlayerEquipClassData::Up(int count)
     playerEquipSaveData.lv += count;
 }
 
-bool PlayerEquipClassData::IsUp() const
-{
-    return !IsMaxLv() && ManagerLinks::Get().IsUse(playerEquipData->UpRes);
-}
-
-int PlayerEquipClassData::GetMaxUpCount() const
-{
-    const auto& levels = DesignTables().LB_PlayerEquipConfig;
-    std::vector<cfg::LB_ItemType> total;
-    int count = 0;
-    for (const auto* row = playerEquipData; row->Nextlv != 0; row = &levels[row->Nextlv]) {
-        total.insert(total.end(), row->UpRes.begin(), row->UpRes.end());
-        if (!ManagerLinks::Get().IsUseTotal(total))
-            break;
-        ++count;
-    }
-    return count;
-}
-
 int PlayerEquipClassData::GetValue() const
 {
     const int perLevel = static_cast<int>(equipClassData->equipData->EquipType) + 1;
     return SaturatingAdd(equipClassData->GetValue(), playerEquipSaveData.lv * perLevel);
 }
 
-std::shared_ptr<EquipClassData> PlayerEquipClassData::IsHaveHigh() const
+std::shared_ptr<EquipClassData>
+PlayerEquipClassData::IsHaveHigh(const std::vector<std::shared_ptr<EquipClassData>>& bag) const
 {
     std::shared_ptr<EquipClassData> best = equipClassData;
-    for (const auto& piece : ManagerLinks::Get().GetEquipList()) {
+    for (const auto& piece : bag) {
         const cfg::EquipData& row = *piece->equipData;
         if (row.PlayerEquipType == best->equipData->PlayerEquipType &&
             row.EquipType > best->equipData->EquipType)

@@ -15,14 +15,11 @@ public:
     /// As shown to the player, from 1.
     int GetLv() const { return playerEquipSaveData.lv + 1; }
     bool IsMaxLv() const { return playerEquipData->Nextlv == 0; }
-    bool IsUp() const;
-    /// How many levels in a row the player can pay for.
-    int GetMaxUpCount() const;
 
     int GetValue() const;
     cfg::PlayerProPerty GetPlayerProPerty() const { return equipClassData->equipData->LBProPerty.ProPerty; }
-    /// The rarest bag piece for this slot if it beats the worn one, else null.
-    std::shared_ptr<EquipClassData> IsHaveHigh() const;
+    /// The rarest piece of `bag` for this slot if it beats the worn one, else null.
+    std::shared_ptr<EquipClassData> IsHaveHigh(const std::vector<std::shared_ptr<EquipClassData>>& bag) const;
 
     PlayerEquipSaveData& playerEquipSaveData;
     const cfg::PlayerEquipData* playerEquipData = nullptr;

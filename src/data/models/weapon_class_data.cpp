@@ -2,7 +2,6 @@
 
 #include "data/models/game_response.h"
 #include "data/models/level_class_data.h"
-#include "data/models/manager_links.h"
 #include "data/models/weapon_main_class_data.h"
 #include "data/tables/table_config_ctr.h"
 #include "engine/core/numbers.h"
@@ -18,7 +17,11 @@ WeaponClassData::WeaponClassData(const WeaponSaveData& record, LevelClassData* o
 void WeaponClassData::Refresh()
 {
     gold = weaponData->Price;
-    attack = ManagerLinks::Get().GetWeaponMainClassData(id)->GetCurAttack();
+    attack = 0;
+    if (const auto* mains = *mainWeapons; !mains || !mains->contains(id))
+        QuellanDebug::LogErrorFormat("Weapon {0} has no main weapon, so its attack starts from 0", id);
+    else
+        attack = mains->at(id).GetCurAttack();
     for (int left = 1; left < stage; ++left)
         CountSteps(left, LevelsPerStage());
     CountSteps(stage, lv);

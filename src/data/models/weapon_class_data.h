@@ -2,8 +2,12 @@
 
 #include "data/save/save_records.h"
 #include "data/tables/economy_rows.h"
+#include "engine/core/engine_local.h"
+
+#include <map>
 
 class LevelClassData;
+class WeaponMainClassData;
 
 /// The weapon in a box. It climbs the levels of a stage one by one, then moves up a stage.
 class WeaponClassData {
@@ -12,6 +16,10 @@ public:
 
     /// Recomputes `attack` and `gold`, which UpWeapon and UpMaxWeapon leave as they were.
     void Refresh();
+
+    /// The main weapons by id, whose levels the attacks start from. WeaponMgr hands them down as it starts;
+    /// a weapon that has none starts from 0.
+    static inline EngineLocal<const std::map<int, WeaponMainClassData>*> mainWeapons;
 
     /// The row of the next level.
     const cfg::WeaponUpData& GetUpData() const;

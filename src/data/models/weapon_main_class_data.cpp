@@ -1,6 +1,5 @@
 #include "data/models/weapon_main_class_data.h"
 
-#include "data/models/manager_links.h"
 #include "data/save/level_mgr.h"
 #include "data/tables/table_config_ctr.h"
 #include "engine/core/numbers.h"
@@ -22,9 +21,4 @@ void WeaponMainClassData::Refresh()
 bool WeaponMainClassData::IsUnlock(const cfg::WeaponData& weapon)
 {
     return LevelMgr::Instance().GetLevelClassData(LevelEnum::Common).levelId >= weapon.LvUnlock;
-}
-
-bool WeaponMainClassData::IsUp() const
-{
-    return !IsMaxLv() && ManagerLinks::Get().IsUse(weaponMainData->UpDatas);
 }

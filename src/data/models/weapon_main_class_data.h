@@ -14,7 +14,6 @@ public:
     /// Once the common levels have reached its unlock level.
     static bool IsUnlock(const cfg::WeaponData& weapon);
     bool IsUnlock() const { return IsUnlock(*weaponData); }
-    bool IsUp() const;
 
     int GetId() const { return weaponData->Id; }
     int GetLv() const { return weaponMainData->Level; }

@@ -110,9 +110,33 @@ void EquipMgr::Up(PlayerEquipClassData& slot, int count)
     IsRed();
 }
 
+bool EquipMgr::IsUp(const PlayerEquipClassData& slot) const
+{
+    return !slot.IsMaxLv() && RewardMgr::Instance().IsUse(slot.playerEquipData->UpRes);
+}
+
+int EquipMgr::GetMaxUpCount(const PlayerEquipClassData& slot) const
+{
+    const auto& levels = DesignTables().LB_PlayerEquipConfig;
+    std::vector<cfg::LB_ItemType> total;
+    int count = 0;
+    for (const auto* row = slot.playerEquipData; row->Nextlv != 0; row = &levels[row->Nextlv]) {
+        total.insert(total.end(), row->UpRes.begin(), row->UpRes.end());
+        if (!RewardMgr::Instance().IsUseTotal(total))
+            break;
+        ++count;
+    }
+    return count;
+}
+
 bool EquipMgr::IsEquipUp() const
 {
-    return std::ranges::any_of(playerDic, [](const auto& slot) { return slot.second.IsUp(); });
+    return std::ranges::any_of(playerDic, [this](const auto& slot) { return IsUp(slot.second); });
+}
+
+bool EquipMgr::IsCurHigh(const EquipClassData& piece) const
+{
+    return piece.IsCurHigh(*playerDic.at(piece.equipData->PlayerEquipType).equipClassData);
 }
 
 void EquipMgr::Replace(Piece piece)
@@ -134,14 +158,14 @@ void EquipMgr::RelpaceSet(Piece piece)
 
 bool EquipMgr::IsReplaceEquip() const
 {
-    return std::ranges::any_of(playerDic,
-                               [](const auto& slot) { return slot.second.IsHaveHigh() != nullptr; });
+    return std::ranges::any_of(
+        playerDic, [this](const auto& slot) { return slot.second.IsHaveHigh(equipList) != nullptr; });
 }
 
 void EquipMgr::ReplaceAll()
 {
     for (const auto& [type, slot] : playerDic)
-        if (Piece better = slot.IsHaveHigh())
+        if (Piece better = slot.IsHaveHigh(equipList))
             RelpaceSet(std::move(better));
     AnnounceAndSave();
 }

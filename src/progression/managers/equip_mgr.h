@@ -27,7 +27,13 @@ public:
 
     /// Raises a slot by up to `count` levels, for as long as each is paid.
     void Up(PlayerEquipClassData& slot, int count);
+    /// The player can pay for the slot's next level.
+    bool IsUp(const PlayerEquipClassData& slot) const;
+    /// How many levels in a row the player can pay for.
+    int GetMaxUpCount(const PlayerEquipClassData& slot) const;
     bool IsEquipUp() const;
+    /// The piece is rarer than the one worn in its slot.
+    bool IsCurHigh(const EquipClassData& piece) const;
 
     /// Wears a bag piece, and puts the one worn so far into the bag.
     void Replace(Piece piece);

@@ -1,5 +1,6 @@
 #include "progression/managers/weapon_mgr.h"
 
+#include "data/models/weapon_class_data.h"
 #include "data/save/level_mgr.h"
 #include "data/save/record_store.h"
 #include "data/tables/table_config_ctr.h"
@@ -22,6 +23,8 @@ void WeaponMgr::OnInit()
             list.push_back(&dic.emplace(row.Id, entry).first->second);
         }
     });
+    // Before anything below asks for the levels, whose box weapons start from these.
+    *WeaponClassData::mainWeapons = &dic;
     LoadTemplates();
     IsRed();
 }
@@ -77,6 +80,11 @@ bool WeaponMgr::UpWeapon(int id)
     return true;
 }
 
+bool WeaponMgr::IsUp(const WeaponMainClassData& weapon) const
+{
+    return !weapon.IsMaxLv() && RewardMgr::Instance().IsUse(weapon.weaponMainData->UpDatas);
+}
+
 bool WeaponMgr::IsUnlock(int id) const
 {
     return WeaponMainClassData::IsUnlock(DesignTables().LB_WeaponConfig[id]);
@@ -100,8 +108,8 @@ void WeaponMgr::IsRed()
 {
     // A locked tab cannot be opened, so it calls for nothing.
     const bool canRaise = UnlockMgr::Instance().IsUnlockWeapon() &&
-                          std::ranges::any_of(list, [](const WeaponMainClassData* weapon) {
-                              return weapon->IsUnlock() && weapon->IsUp();
+                          std::ranges::any_of(list, [this](const WeaponMainClassData* weapon) {
+                              return weapon->IsUnlock() && IsUp(*weapon);
                           });
     RedMgr::Instance().ChangeValue(RedDefine::weaponRed, canRaise ? 1 : 0);
 }

@@ -22,6 +22,8 @@ public:
 
     /// Pays for the next level and takes it, or returns false.
     bool UpWeapon(int id);
+    /// The player can pay for the weapon's next level.
+    bool IsUp(const WeaponMainClassData& weapon) const;
 
     bool IsUnlock(int id) const;
     std::vector<const cfg::WeaponData*> GetUnLockWeapon() const;

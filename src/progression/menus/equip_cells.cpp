@@ -1,12 +1,12 @@
 #include "progression/menus/equip_cells.h"
 
 #include "data/localization/localization_mgr.h"
-#include "data/models/player_equip_class_data.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/widgets/kq_tool.h"
 #include "framework/widgets/ui_helper.h"
+#include "progression/managers/equip_mgr.h"
 #include "progression/managers/item_struct.h"
 #include "progression/menus/panel_equip_replace.h"
 #include "progression/menus/panel_equip_up.h"
@@ -66,7 +66,7 @@ void PlayerEquipItemUI::SetData(PlayerEquipClassData* slot)
     if (!slot)
         return;
     LvTxt->SetText(LocalizationMgr::Format("level_short", slot->GetLv()));
-    Can->SetActive(slot->IsUp());
+    Can->SetActive(EquipMgr::Instance().IsUp(*slot));
     ShowPiece(*slot->equipClassData, *Bg, *Icon);
 }
 
@@ -93,7 +93,7 @@ void EquipItemUI::SetData(std::shared_ptr<EquipClassData> piece)
 {
     equipClassData = std::move(piece);
     ShowPiece(*equipClassData, *Bg, *Icon);
-    Light->SetActive(equipClassData->IsCurHigh());
+    Light->SetActive(EquipMgr::Instance().IsCurHigh(*equipClassData));
 }
 
 void EquipMaterialsUI::Describe(Fields& fields)

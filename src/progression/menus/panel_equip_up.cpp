@@ -59,7 +59,8 @@ void Panel_EquipUp::OnClickCollider(Node& button)
     if (button.name == "MaxLvBtn" || button.name == "UpLvBtn")
         MenuCue::Play(MenuCue::Upgrade);
     if (button.name == "MaxLvBtn")
-        EquipMgr::Instance().Up(*playerEquipClassData, playerEquipClassData->GetMaxUpCount());
+        EquipMgr::Instance().Up(*playerEquipClassData,
+                                EquipMgr::Instance().GetMaxUpCount(*playerEquipClassData));
     else if (button.name == "UpLvBtn")
         EquipMgr::Instance().Up(*playerEquipClassData, 1);
     else if (button.name == "Panel" || button.name == "CloseBtn")
@@ -71,7 +72,7 @@ void Panel_EquipUp::Refresh()
     refresh = false;
     RefreshPiece();
     RefreshCost();
-    const bool canPay = playerEquipClassData->IsUp();
+    const bool canPay = EquipMgr::Instance().IsUp(*playerEquipClassData);
     ButtonLook::SetUsable(*MaxLvBtn, *MaxLvTxt, ButtonLook::kGreen, canPay);
     ButtonLook::SetUsable(*UpLvBtn, *UpLvTxt, ButtonLook::kBlue, canPay);
 }

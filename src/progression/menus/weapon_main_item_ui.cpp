@@ -93,7 +93,7 @@ void WeaponMainItemUI::ShowUpgradable()
     upGrid2->SetItemData(weapon.weaponMainData->UpDatas.at(1));
     WeaponBgUp->sprite = WeaponSprite("weaponbgup_", weapon);
     WeaponUp->SetNativeSprite(WeaponSprite("weaponup_", weapon));
-    UpBtn->node->Get<KqGray>()->SetUseGray(!weapon.IsUp());
+    UpBtn->node->Get<KqGray>()->SetUseGray(!WeaponMgr::Instance().IsUp(weapon));
     ShowOnly(UnLock.Get());
 }
 

@@ -1,7 +1,6 @@
 #include "battle/weapons/projectiles/bullet_base.h"
 
 #include "battle/weapons/projectiles/blast.h"
-#include "battle/weapons/weapon_base_data.h"
 #include "data/tables/battle_rows.h"
 #include "engine/core/numbers.h"
 #include "engine/core/time.h"

@@ -12,6 +12,9 @@ namespace cfg {
 struct BulletData;
 }
 
+/// As a range: no limit.
+inline constexpr float kUnlimitedRange = -1;
+
 enum class BulletDetectionMethod { Ray, Collider };
 void Read(JsonValue json, BulletDetectionMethod& method);
 
@@ -40,9 +43,10 @@ public:
 
     void Init() override;
     void SetData(const cfg::BulletData& data, const Damage& firstDamage, IBulletCreater* creater);
-    /// Without `newDamage` it keeps that of its last flight. A range of -1 has no limit.
+    /// Without `newDamage` it keeps that of its last flight.
     void Fire(Vector2 dir, Vector2 pos, std::optional<Damage> newDamage, float speedMul = 1,
-              float shootRange_Max = -1, Callback<IHurt&> onHit = nullptr, IHurt* target = nullptr);
+              float shootRange_Max = kUnlimitedRange, Callback<IHurt&> onHit = nullptr,
+              IHurt* target = nullptr);
     void RecycleSelf();
     void SetDisEnable();
 
