@@ -53,8 +53,8 @@ TEST_F(EquipmentScenario, WornPiecesReachTheNextRun)
     Tap("Panel_EquipReplace/Panel");
 
     Tap("@EquipItemUI[0]");
-    EXPECT_EQ(Text("EquipReplaceItemUI1/ValueTxt"), std::to_string(StatOf(11)));
-    EXPECT_EQ(Text("EquipReplaceItemUI2/ValueTxt"), std::to_string(StatOf(14)));
+    EXPECT_EQ(Text("EquipReplaceItemUI1/ValueTxt"), KqTool::NumToStringK(StatOf(11)));
+    EXPECT_EQ(Text("EquipReplaceItemUI2/ValueTxt"), KqTool::NumToStringK(StatOf(14)));
     EXPECT_THAT(*Get("EquipReplaceItemUI2/Red").sprite, testing::EndsWith("shengji"));
     Tap("EquipBtn");
     EXPECT_EQ(Text("AttackTxt"), KqTool::NumToStringK(StatOf(14) + StatOf(21)));
