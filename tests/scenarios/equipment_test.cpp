@@ -35,11 +35,11 @@ struct EquipmentScenario : MenuScenario {
 TEST_F(EquipmentScenario, TheBagSortsBySlotOrByQuality)
 {
     OpenBag(Seeded::Bag({35, 12, 41, 14, 32}));
-    EXPECT_EQ(Text("SortTxt"), "QUALITY");
+    EXPECT_EQ(Text("SortTxt"), "Quality");
     EXPECT_THAT(ShownBag(), ElementsAre("Gun4", "Gun2", "Cap5", "Cap2", "Armor1"));
     EXPECT_EQ(Count("@EquipItemUI/Light"), 4);
     Tap("SortBtn");
-    EXPECT_EQ(Text("SortTxt"), "CLASS");
+    EXPECT_EQ(Text("SortTxt"), "Class");
     EXPECT_THAT(ShownBag(), ElementsAre("Cap5", "Gun4", "Gun2", "Cap2", "Armor1"));
     Tap("SortBtn");
     EXPECT_EQ(ShownBag().front(), "Gun4");
