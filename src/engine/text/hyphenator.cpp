@@ -34,7 +34,7 @@ const std::vector<size_t>& Hyphenator::Points(std::u32string_view word)
     std::vector<size_t> found;
     if (Hyphenation* rules = Platform::Get().hyphenation; rules && !language.empty())
         found = rules->Points(word, language);
-    // A platform's answer is taken as given only where it can be drawn: inside the word.
+    // A point at either end would break nothing.
     std::erase_if(found, [&](size_t point) { return point == 0 || point >= word.size(); });
     std::ranges::sort(found);
     return points.emplace(word, std::move(found)).first->second;
