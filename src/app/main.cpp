@@ -8,6 +8,7 @@
 #include "host/fonts.h"
 #include "host/frame_pacer.h"
 #include "host/heap.h"
+#include "host/hyphenation.h"
 #include "host/mixer_audio.h"
 #include "host/paths.h"
 #include "host/services/local_services.h"
@@ -39,10 +40,11 @@ void Play(Window& window, const std::string& dataFolder)
     DesktopDevice device;
     MixerAudio audio;
     SystemFonts fonts;
+    SystemHyphenation hyphenation;
     VideoModule video;
     LocalServices services(dataFolder, device, AdPace::RealTime);
 
-    App app(services.AddedTo({&device, &saves, &preferences, &audio, &fonts, &video}), saves,
+    App app(services.AddedTo({&device, &saves, &preferences, &audio, &fonts, &hyphenation, &video}), saves,
             {{ShippedResourceFolder()}, std::random_device()()});
     EventPump events(window);
     FramePacer pacer;

@@ -1,3 +1,4 @@
+#include "engine/text/hyphenator.h"
 #include "engine/text/markup.h"
 #include "engine/text/paragraph.h"
 #include "engine/text/unicode.h"
@@ -15,6 +16,13 @@ using testing::HasSubstr;
 struct TextTest : testing::Test, TestCanvas {
     Text& label =
         *Show(R"({"rect": {"size": [200, 50]}, "components": {"Text": {"outline": false}}})")->Get<Text>();
+
+    TextTest()
+    {
+        Hyphenator::Get().SetLanguage(hyphenation.language);
+        for (const char* word : {"ab|cd|efg", "бро|не|пла|сти|ны"})
+            hyphenation.Learn(word);
+    }
 
     /// The text with a bar between its lines, when `clusters` fit into one.
     static std::string Broken(std::string_view text, float clusters)
@@ -37,8 +45,10 @@ TEST_F(TextTest, LinesBreakAsEachScriptAsks)
         {"ab cd efg", "ab cd|efg"},
         {"a\n\nb", "a||b"},
         {"abcdefg", "abcd-|efg"},
-        {"бронепластины", "брон-|епла-|стины"},
-        {"ab-cdefgh", "ab-|cdef-|gh"},
+        {"x abcdefg", "x ab-|cdefg"},
+        {"бронепластины", "бро-|не-|пла-|стины"},
+        {"ab-cdefgh", "ab-|cdefgh"},
+        {"abcdefgh ij", "abcdefgh|ij"},
         {"1234567", "12345|67"},
         {"x1234567", "x1234|567"},
         {"ab cd !", "ab|cd !"},
@@ -130,13 +140,30 @@ TEST_F(TextTest, ABalancedTextLeavesNoShortLastLine)
     EXPECT_THAT(rows(true), ElementsAre(6, 6));
 }
 
-TEST_F(TextTest, AWordTooLongAtTheLeastSizeIsDrawnWithItsHyphen)
+TEST_F(TextTest, WordsBreakOnlyByTheRulesOfTheTextsLanguage)
+{
+    Hyphenator::Get().SetLanguage("yy");
+    EXPECT_EQ(Broken("abcdefg", 5), "abcdefg");
+    Hyphenator::Get().SetLanguage(hyphenation.language);
+    EXPECT_EQ(Broken("abcdefg", 5), "abcd-|efg");
+}
+
+TEST_F(TextTest, AWordShrinksBeforeItBreaksAndThenBreaksAtTheLargestSizeThatFits)
 {
     Text& text =
         *Show(R"({"rect": {"size": [100, 80]}, "components": {"Text": {"outline": false, "wrap": true}}})")
              ->Get<Text>();
-    text.SetText("abcdefghij");
+    text.SetText("abcdefg");
     EXPECT_EQ(text.FittedFontSize(), 28);
+    EXPECT_EQ(Draw().Quads().size(), 7);
+
+    hyphenation.Learn("abcde|fghij");
+    text.SetText("abcdefghij");
+    EXPECT_EQ(text.FittedFontSize(), 33);
     EXPECT_EQ(Draw().Quads().size(), 11);
     EXPECT_FALSE(text.Overflows());
+
+    text.SetText("abcdefghik");
+    EXPECT_EQ(text.FittedFontSize(), 28);
+    EXPECT_TRUE(text.Overflows());
 }

@@ -35,11 +35,11 @@ struct EquipmentScenario : MenuScenario {
 TEST_F(EquipmentScenario, TheBagSortsBySlotOrByQuality)
 {
     OpenBag(Seeded::Bag({35, 12, 41, 14, 32}));
-    EXPECT_EQ(Text("SortTxt"), "QUALITY");
+    EXPECT_EQ(Text("SortTxt"), "Quality");
     EXPECT_THAT(ShownBag(), ElementsAre("Gun4", "Gun2", "Cap5", "Cap2", "Armor1"));
     EXPECT_EQ(Count("@EquipItemUI/Light"), 4);
     Tap("SortBtn");
-    EXPECT_EQ(Text("SortTxt"), "CLASS");
+    EXPECT_EQ(Text("SortTxt"), "Class");
     EXPECT_THAT(ShownBag(), ElementsAre("Cap5", "Gun4", "Gun2", "Cap2", "Armor1"));
     Tap("SortBtn");
     EXPECT_EQ(ShownBag().front(), "Gun4");
@@ -53,8 +53,8 @@ TEST_F(EquipmentScenario, WornPiecesReachTheNextRun)
     Tap("Panel_EquipReplace/Panel");
 
     Tap("@EquipItemUI[0]");
-    EXPECT_EQ(Text("EquipReplaceItemUI1/ValueTxt"), std::to_string(StatOf(11)));
-    EXPECT_EQ(Text("EquipReplaceItemUI2/ValueTxt"), std::to_string(StatOf(14)));
+    EXPECT_EQ(Text("EquipReplaceItemUI1/ValueTxt"), KqTool::NumToStringK(StatOf(11)));
+    EXPECT_EQ(Text("EquipReplaceItemUI2/ValueTxt"), KqTool::NumToStringK(StatOf(14)));
     EXPECT_THAT(*Get("EquipReplaceItemUI2/Red").sprite, testing::EndsWith("shengji"));
     Tap("EquipBtn");
     EXPECT_EQ(Text("AttackTxt"), KqTool::NumToStringK(StatOf(14) + StatOf(21)));

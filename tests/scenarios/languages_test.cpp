@@ -35,6 +35,8 @@ namespace {
 
 constexpr int kLateLevel = 20;
 constexpr int kFortune = 888'888'888;
+/// As many rewards as a boss's win shows at most.
+constexpr size_t kBossGrid = 16;
 
 class LanguageTour : public MenuScenario, public testing::WithParamInterface<const char*> {
 protected:
@@ -186,14 +188,32 @@ protected:
         Level(LevelEnum::Boss).SetLevelId(kLateLevel);
         LookAtTab("Boss");
         Level(LevelEnum::Boss).SetLevelId(kLateLevel - 1);
-        RewardMgr::Instance().Present(
-            {RewardMgr::Instance().GetItemStruct(static_cast<int>(cfg::ItemType::Token), kKeys, 888)});
-        Look();
-        Step(30);
-        Tap("Panel_Reward/Panel");
+        const std::vector<ItemStruct> rewards = EveryReward();
+        for (size_t first = 0; first < rewards.size(); first += kBossGrid) {
+            const auto end =
+                rewards.begin() + static_cast<ptrdiff_t>(std::min(first + kBossGrid, rewards.size()));
+            RewardMgr::Instance().Present({rewards.begin() + static_cast<ptrdiff_t>(first), end});
+            Look();
+            Step(30);
+            Tap("Panel_Reward/Panel");
+        }
         LookAtTab("Boss");
         LookAfter("BossBtn");
         Tap("ReturnBtn");
+    }
+
+    /// Whatever a boss may pay, each thing once, so that every name is seen in a cell of the boss's grid.
+    static std::vector<ItemStruct> EveryReward()
+    {
+        const RewardMgr& rewards = RewardMgr::Instance();
+        std::vector<ItemStruct> all;
+        for (const cfg::TokenData& token : DesignTables().LB_TokeConfig.DataList())
+            all.push_back(rewards.GetItemStruct(static_cast<int>(cfg::ItemType::Token), token.Id, 888'888));
+        for (const cfg::ItemData& item : DesignTables().LB_ItemConfig.DataList())
+            all.push_back(rewards.GetItemStruct(static_cast<int>(cfg::ItemType::Item), item.Id, 88));
+        for (const cfg::EquipData& piece : DesignTables().LB_EquipConfig.DataList())
+            all.push_back(rewards.GetItemStruct(static_cast<int>(cfg::ItemType::Equip), piece.Id, 1));
+        return all;
     }
 
     void VisitTestersWindow()

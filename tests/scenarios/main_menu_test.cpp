@@ -104,6 +104,20 @@ TEST_F(MainMenu, TheSwitchesWorkApartAndAreKept)
     EXPECT_NEAR(knobOffset("Sound"), 60, 0.1);
 }
 
+// The gear lies behind a window's shade like the rest of the screen: a tap there is a tap on the shade.
+TEST_F(MainMenu, AShadedGearTakesNoTapAndComesBackWithTheScreen)
+{
+    Boot();
+    RewardMgr::Instance().Present(
+        {RewardMgr::Instance().GetItemStruct(static_cast<int>(ItemType::Token), TokenMgr::kGems, 1)});
+    Step(30);
+    Tap("SetBtn");
+    EXPECT_FALSE(Shows("Panel_Set"));
+    EXPECT_FALSE(Shows("Panel_Reward"));
+    Tap("SetBtn");
+    EXPECT_TRUE(Shows("Panel_Set"));
+}
+
 TEST_F(MainMenu, TheAmbienceComesBackWithTheSound)
 {
     const auto isAmbiencePlaying = [] {

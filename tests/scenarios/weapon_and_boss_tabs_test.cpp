@@ -49,7 +49,7 @@ TEST_F(TabScenario, AWeaponRisesWhileItsBlueprintsLastAndHitsHarder)
     EXPECT_EQ(SavedItems(1), blueprints);
     EXPECT_EQ(SavedTokens(kCrowns), crowns);
     EXPECT_EQ(Text(first("LevelTxt")), fmt::format("Lv.{}", row->Level));
-    EXPECT_EQ(Text(first("CurAttackTxt")), std::to_string(row->Attack));
+    EXPECT_EQ(Text(first("CurAttackTxt")), KqTool::NumToStringK(row->Attack));
     EXPECT_TRUE(IsGray(first("UpBtn")));
     EXPECT_FALSE(Shows("WeaponRed"));
 

@@ -27,9 +27,9 @@ std::string TestEngine::BakedResources()
 void TestEngine::Restart()
 {
     engine.reset();
-    engine = std::make_unique<Engine>(
-        Platform{&device, &saves, &preferences, &audio, &fonts, &video, &ads, &analytics, &attribution},
-        Engine::Options{{resources.Path(), BakedResources()}, 1});
+    engine = std::make_unique<Engine>(Platform{&device, &saves, &preferences, &audio, &fonts, &hyphenation,
+                                               &video, &ads, &analytics, &attribution},
+                                      Engine::Options{{resources.Path(), BakedResources()}, 1});
 }
 
 Node* TestEngine::Spawn(std::string_view templateJson, Node* parent)

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "host/video_module.h"
 #include "support/fake_fonts.h"
+#include "support/fake_hyphenation.h"
 #include "support/fake_platform.h"
 #include "support/fake_services.h"
 #include "support/temp_folder.h"
@@ -17,6 +18,7 @@ public:
     FakePreferences preferences;
     FakeAudio audio;
     FakeFonts fonts;
+    FakeHyphenation hyphenation;
     VideoModule video;
     FakeAds ads;
     FakeAnalytics analytics;

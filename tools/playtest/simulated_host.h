@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "host/fonts.h"
+#include "host/hyphenation.h"
 #include "host/services/local_services.h"
 #include "host/silent_audio.h"
 #include "host/sqlite_preferences.h"
@@ -21,7 +22,7 @@ public:
 
     Platform GetPlatform()
     {
-        return services.AddedTo({&device, &saves, &preferences, &audio, &fonts, &video});
+        return services.AddedTo({&device, &saves, &preferences, &audio, &fonts, &hyphenation, &video});
     }
     Engine::Options EngineOptions() const;
 
@@ -52,6 +53,7 @@ public:
     SqlitePreferences preferences;
     SilentAudio audio;
     SystemFonts fonts;
+    SystemHyphenation hyphenation;
     VideoModule video;
     LocalServices services;
 };

@@ -2,6 +2,7 @@
 
 #include "data/localization/excel_data_mgr.h"
 #include "engine/platform/platform.h"
+#include "engine/text/hyphenator.h"
 #include "framework/core/enum_names.h"
 #include "framework/core/quellan_debug.h"
 
@@ -112,6 +113,11 @@ void LocalizationMgr::ChangeLanguage(LanguageName name)
 {
     store->currentLanguage = name;
     store->currentLanguageName = EnumName(name);
+#define LANGUAGE_TAG(folder, column, mark, tag, ...) tag,
+    constexpr const char* kTags[] = {FOR_EACH_LANGUAGE(LANGUAGE_TAG)};
+#undef LANGUAGE_TAG
+    // Words break by the rules of the language that they are written in, whatever the device speaks.
+    Hyphenator::Get().SetLanguage(kTags[static_cast<size_t>(name)]);
 }
 
 const std::string& LocalizationMgr::GetCurrentLanguageName()

@@ -8,6 +8,7 @@ class AdService;
 class AnalyticsService;
 class AttributionService;
 class Fonts;
+class Hyphenation;
 class VideoDecoder;
 
 // What the host supplies. The game, the play-test tool and the tests each bring their own.
@@ -90,6 +91,8 @@ struct Platform {
     Preferences* preferences = nullptr;
     AudioDevice* audio = nullptr;
     Fonts* fonts = nullptr;
+    /// None breaks no word.
+    Hyphenation* hyphenation = nullptr;
     VideoDecoder* video = nullptr;
     AdService* ads = nullptr;
     AnalyticsService* analytics = nullptr;

@@ -1,12 +1,12 @@
 #include "engine/text/paragraph.h"
 
 #include "engine/platform/platform.h"
+#include "engine/text/hyphenator.h"
 #include "engine/text/markup.h"
 #include "engine/text/typeface.h"
 #include "engine/text/unicode.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -45,6 +45,24 @@ Paragraph::Paragraph(const ColoredText& text)
     }
 }
 
+bool Paragraph::MayHyphenateBefore(size_t item) const
+{
+    if (!hyphens) {
+        hyphens.emplace(items.size());
+        const auto isLetter = [](const Item& each) { return IsHyphenatedLetter(each.character); };
+        for (auto word = items.begin(); (word = std::find_if(word, items.end(), isLetter)) != items.end();) {
+            const auto end = std::find_if_not(word, items.end(), isLetter);
+            std::u32string letters;
+            for (auto letter = word; letter != end; ++letter)
+                letters += letter->character;
+            for (const size_t point : Hyphenator::Get().Points(letters))
+                (*hyphens)[static_cast<size_t>(word - items.begin()) + point] = true;
+            word = end;
+        }
+    }
+    return (*hyphens)[item];
+}
+
 std::vector<Paragraph::Line> Paragraph::BreakLines(float width, bool splitWords) const
 {
     std::vector<Line> lines;
@@ -67,6 +85,8 @@ Paragraph::Line Paragraph::EndOfLine(size_t first, float width, bool splitWords)
 {
     size_t lastBreak = first;
     float pen = 0;
+    // A word that its language does not let break sticks out, up to where the line may end.
+    bool sticksOut = false;
     for (size_t i = first; i < items.size(); ++i) {
         if (items[i].character == '\n')
             return {first, i + 1, 0};
@@ -75,39 +95,30 @@ Paragraph::Line Paragraph::EndOfLine(size_t first, float width, bool splitWords)
         pen += items[i].advance;
         if (pen <= width || IsBreakingSpace(items[i].character))
             continue;
+        if (splitWords && !sticksOut)
+            if (const std::optional<size_t> end =
+                    LastHyphenFitting(std::max(first, lastBreak), i, pen, width))
+                return {first, *end, 0, true};
         if (lastBreak > first)
             return {first, lastBreak, 0};
-        if (splitWords && i > first)
-            return SplitWord(first, i, width);
+        if (splitWords && i > first && !sticksOut) {
+            if (!IsHyphenatedLetter(items[i - 1].character) || !IsHyphenatedLetter(items[i].character))
+                return {first, i, 0};
+            sticksOut = true;
+        }
     }
     return {first, items.size(), 0};
 }
 
-/// A word of letters is broken with a hyphen, and where there is room, not after its first letter nor before
-/// its last. Anything else, such as a long number, is broken where it stops fitting.
-Paragraph::Line Paragraph::SplitWord(size_t first, size_t overflowing, float width) const
+/// Where a line that holds `pen` up to `overflowing` may end in a hyphen, within the word that began at
+/// `start`.
+std::optional<size_t> Paragraph::LastHyphenFitting(size_t start, size_t overflowing, float pen,
+                                                   float width) const
 {
-    const auto letters = [&](size_t from, size_t to) {
-        return to <= items.size() &&
-               std::all_of(items.begin() + static_cast<ptrdiff_t>(from),
-                           items.begin() + static_cast<ptrdiff_t>(to),
-                           [](const Item& item) { return IsHyphenatedLetter(item.character); });
-    };
-    if (!letters(overflowing - 1, overflowing + 1))
-        return {first, overflowing, 0};
-
-    std::optional<size_t> cramped;
-    float pen = 0;
-    for (size_t i = first; i < overflowing; ++i)
-        pen += items[i].advance;
-    for (size_t end = overflowing; end > first; pen -= items[--end].advance) {
-        if (pen + hyphen->advance > width || !letters(end - 1, end + 1))
-            continue;
-        if (end >= first + 2 && letters(end - 2, end + 2))
-            return {first, end, 0, true};
-        cramped = cramped.value_or(end);
+    for (size_t end = overflowing + 1; end-- > start + 1;) {
+        pen -= items[end].advance;
+        if (MayHyphenateBefore(end) && pen + hyphen->advance <= width)
+            return end;
     }
-    if (cramped)
-        return {first, *cramped, 0, true};
-    return {first, overflowing, 0};
+    return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/color.h"
 
+#include <optional>
 #include <vector>
 
 struct Cluster;
@@ -32,13 +33,18 @@ public:
 
     const std::vector<Item>& Items() const { return items; }
     Cluster& Hyphen() const { return *hyphen; }
-    /// A word wider than `width` sticks out, unless `splitWords` is set.
+    /// With `splitWords`, a word breaks where its language lets it, and a row of other characters, such as a
+    /// long number, where it stops fitting. A word wider than `width` sticks out otherwise.
     std::vector<Line> BreakLines(float width, bool splitWords) const;
 
 private:
+    /// Whether a line may end before the item with a hyphen.
+    bool MayHyphenateBefore(size_t item) const;
     Line EndOfLine(size_t first, float width, bool splitWords) const;
-    Line SplitWord(size_t first, size_t overflowing, float width) const;
+    std::optional<size_t> LastHyphenFitting(size_t start, size_t overflowing, float pen, float width) const;
 
     std::vector<Item> items;
     Cluster* hyphen = nullptr;
+    /// By item. Asked for on the first split only: reading a language's rules may take the platform a while.
+    mutable std::optional<std::vector<bool>> hyphens;
 };

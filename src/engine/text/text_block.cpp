@@ -137,7 +137,7 @@ TextBlock::Setting& TextBlock::Shaped() const
     return *setting;
 }
 
-/// Words are split only when shrinking has not helped.
+/// Words are split only when shrinking has not helped, and then at the largest size that they fit at.
 const TextBlock::Setting& TextBlock::Fitted(Vector2 room) const
 {
     Setting& set = Shaped();
@@ -145,12 +145,18 @@ const TextBlock::Setting& TextBlock::Fitted(Vector2 room) const
         return set;
     const Vector2 bounds = Bounds(room);
     const float least = std::max(1.f, std::min(style.minSize, style.fontSize));
-    for (float size = style.fontSize; size > least; size -= std::ceil(size / 64)) {
-        set.fitted = SetLines(*set.paragraph, style, size, bounds.x, false);
-        if (set.fitted.FitsInto(bounds))
-            return set;
+    std::vector<float> sizes;
+    for (float size = style.fontSize; size > least; size -= std::ceil(size / 64))
+        sizes.push_back(size);
+    sizes.push_back(least);
+    for (const bool splitWords : {false, true}) {
+        for (const float size : sizes) {
+            set.fitted = SetLines(*set.paragraph, style, size, bounds.x, splitWords);
+            if (set.fitted.FitsInto(bounds))
+                return set;
+        }
     }
-    set.fitted = SetLines(*set.paragraph, style, least, bounds.x, true);
+    // It overflows, at its least size.
     return set;
 }
 

@@ -127,7 +127,7 @@ void EquipReplaceItemUI::SetData(const EquipClassData& shown, const EquipClassDa
     ShowPiece(shown, *EquipBg, *Icon);
     ShowStat(shown, *ValueImg, *ValueNameTxt);
     NameTxt->SetText(InQualityColor(shown, " " + shown.GetName()));
-    ValueTxt->SetText(std::to_string(shown.GetValue()));
+    ValueTxt->SetText(KqTool::NumToStringK(shown.GetValue()));
     Title_Txt->SetText(LocalizationMgr::GetString(compared ? "NEW" : "Current equipment"));
     TitleImg->sprite = EquipSprite(compared ? "ui_tanchuang_qiehuanzhuangbei_biaoti"
                                             : "ui_tanchuang_qiehuanzhuangbei_biaoti1");

@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "framework/core/event_dispatcher.h"
 #include "framework/sound/menu_cue.h"
+#include "framework/widgets/kq_tool.h"
 #include "progression/managers/equip_mgr.h"
 #include "progression/managers/reward_mgr.h"
 #include "progression/menus/button_look.h"
@@ -83,7 +84,7 @@ void Panel_EquipUp::RefreshPiece()
     LvTxt->SetText(LocalizationMgr::Format("level_short", playerEquipClassData->GetLv()));
     TitleTxt->SetText(piece.GetName());
     NameTxt->SetText(InQualityColor(piece, piece.GetName()));
-    ValueTxt->SetText(std::to_string(playerEquipClassData->GetValue()));
+    ValueTxt->SetText(KqTool::NumToStringK(playerEquipClassData->GetValue()));
     ValueInfoTxt->SetText(piece.GetInfo());
     ShowPiece(piece, *EquipBg, *Icon);
     ShowStat(piece, *ValueImg, *ValueNameTxt);

@@ -1,5 +1,7 @@
 #include "progression/menus/panel_popup_set.h"
 
+#include "engine/ui/canvas_group.h"
+#include "framework/ui/backdrop.h"
 #include "progression/menus/panel_gm.h"
 #include "progression/menus/panel_set.h"
 
@@ -23,4 +25,13 @@ void Panel_PopupSet::OnClickCollider(Node& button)
         UIManager::Instance().ShowWindow<Panel_Set>();
     else if (button.name == "GMBtn")
         UIManager::Instance().ShowWindow<Panel_GM>();
+}
+
+/// Behind a shade the gear shows about what shows of anything else, and a tap on it is a tap on the shade.
+void Panel_PopupSet::OnUpdate()
+{
+    const float shade = Backdrop::ShadeBelow(MinPanelDepth);
+    CanvasGroup& group = *node->Get<CanvasGroup>();
+    group.alpha = 1 - shade;
+    group.blocksRaycasts = shade == 0;
 }

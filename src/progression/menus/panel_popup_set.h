@@ -2,7 +2,7 @@
 
 #include "framework/ui/window_opener.h"
 
-/// The settings button, which stays above every screen.
+/// The settings button, which stays above every screen, and fades with it when a window shades it.
 class Panel_PopupSet final : public BaseWindow {
 public:
     static constexpr UIResPathAttribute kResPath{"UIPrefabs/Panel_PopupSet/Panel_PopupSet"};
@@ -12,6 +12,7 @@ public:
 private:
     void OnInitProperty(UIWindowProperty& property) override;
     void OnClickCollider(Node& button) override;
+    void OnUpdate() override;
 
     Ref<Node> GMBtn;
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "framework/sound/menu_cue.h"
 #include "framework/widgets/kq_gray.h"
+#include "framework/widgets/kq_tool.h"
 #include "framework/widgets/ui_helper.h"
 #include "progression/managers/weapon_mgr.h"
 #include "progression/menus/cost_line.h"
@@ -87,8 +88,8 @@ void WeaponMainItemUI::ShowUpgradable()
 {
     const WeaponMainClassData& weapon = *weaponMainClass;
     LevelTxt->SetText(LocalizationMgr::Format("level_short", weapon.GetLv()));
-    CurAttackTxt->SetText(std::to_string(weapon.GetCurAttack()));
-    NextAttackTxt->SetText(std::to_string(weapon.GetNextAttack()));
+    CurAttackTxt->SetText(KqTool::NumToStringK(weapon.GetCurAttack()));
+    NextAttackTxt->SetText(KqTool::NumToStringK(weapon.GetNextAttack()));
     upGrid1->SetItemData(weapon.weaponMainData->UpDatas.at(0));
     upGrid2->SetItemData(weapon.weaponMainData->UpDatas.at(1));
     WeaponBgUp->sprite = WeaponSprite("weaponbgup_", weapon);
@@ -100,7 +101,7 @@ void WeaponMainItemUI::ShowUpgradable()
 void WeaponMainItemUI::ShowTopLevel()
 {
     MaxLevelTxt->SetText(LocalizationMgr::Format("level_short", weaponMainClass->GetLv()));
-    MaxAttackTxt->SetText(std::to_string(weaponMainClass->GetCurAttack()));
+    MaxAttackTxt->SetText(KqTool::NumToStringK(weaponMainClass->GetCurAttack()));
     ShowOnly(MaxUnLock.Get());
 }
 

@@ -66,7 +66,7 @@ void WeaponUpItemUI::ShowLevelUp(bool isMax)
 {
     const WeaponClassData& weapon = *weaponClassData;
     StageTxt->SetText(LocalizationMgr::Format("level_short", weapon.stage));
-    DamageTxt->SetText(std::to_string(weapon.attack));
+    DamageTxt->SetText(KqTool::NumToStringK(weapon.attack));
     if (!isMax)
         LvPriceTxt->SetText(KqTool::NumToStringK(weapon.GetUpData().UpDatas));
     SetGray(!isMax && !weapon.IsUpWeapon());
