@@ -21,8 +21,9 @@ class Database {
 public:
     using Records = std::map<std::string, std::string>;
 
-    /// Checks a file that exists, and makes one that does not.
-    explicit Database(const std::string& file);
+    /// Checks a file that exists, and makes one that does not. One that keeps a fold note tells its log from
+    /// another's (`WriteAheadLog`).
+    explicit Database(const std::string& file, bool keepsFoldNote = false);
 
     Records ReadAll();
     /// On the disk when it returns: all of them, or none.
@@ -39,5 +40,6 @@ private:
     [[noreturn]] void Throw() const;
 
     std::string file;
+    bool keepsFoldNote;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
 };

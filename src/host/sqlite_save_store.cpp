@@ -1,6 +1,7 @@
 #include "host/sqlite_save_store.h"
 
 #include "engine/core/log.h"
+#include "host/write_ahead_log.h"
 
 #include <algorithm>
 #include <fcntl.h>
@@ -62,6 +63,7 @@ SqliteSaveStore::SqliteSaveStore(const std::string& folder, TellPlayer tellPlaye
     RequireWritable(folder);
     RequireWritable(file);
     RequireOrdinaryFile(file);
+    RequireOrdinaryFile(file + "-wal");
     // SQLite would take a file that was cut down to a byte or less for a new one.
     if (fs::exists(lastGoodFile) && fs::exists(file) && fs::file_size(file) <= 1)
         SetAsideAsUnreadable("the file is empty");
@@ -77,8 +79,10 @@ SqliteSaveStore::~SqliteSaveStore()
 
 void SqliteSaveStore::Open()
 {
+    if (!WriteAheadLog::BelongsTo(file))
+        SetLogAside();
     try {
-        committed = database.emplace(file).ReadAll();
+        committed = database.emplace(file, true).ReadAll();
     } catch (const DatabaseError& error) {
         if (!error.isDamage)
             throw std::runtime_error(fmt::format("The save {} cannot be opened: {}.", file, error.what()));
@@ -165,6 +169,27 @@ void SqliteSaveStore::SetAsideAsUnreadable(const std::string& reason)
         fmt::format("Your save could not be read ({}). It was set aside as {}, and {}.", reason, aside,
                     restores ? "the copy from the last good start takes its place" : "a new game begins"));
     Open();
+}
+
+/// Renamed and kept, since it holds what was played last, if over another file.
+void SqliteSaveStore::SetLogAside()
+{
+    const std::string log = file + "-wal";
+    for (int number = 1;; ++number) {
+        const std::string aside = fs::path(folder) / fmt::format("save.stray-log-{}.db-wal", number);
+        if (fs::exists(aside))
+            continue;
+        std::error_code error;
+        fs::rename(log, aside, error);
+        if (error)
+            throw std::runtime_error(
+                fmt::format("The save {} cannot be read, because {} cannot be set aside: {}.", file, log,
+                            error.message()));
+        return tellPlayer(fmt::format("The writes left in {} were made over another file than {}, as when a "
+                                      "backup is put back by hand. "
+                                      "They were set aside as {}, and the save is read as it is.",
+                                      log, file, aside));
+    }
 }
 
 std::string SqliteSaveStore::CopyAside() const

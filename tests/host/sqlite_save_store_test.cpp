@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fmt/core.h>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
@@ -178,6 +179,102 @@ TEST_F(SaveStoreTest, TheSaveNeedsNoSharedMemoryAndItsFileStandsAlone)
     EXPECT_EXIT(playAndDie("40"), testing::KilledBySignal(SIGKILL), "");
     folder.Write("save.db", backup);
     EXPECT_EQ(Open().Read("gold"), "20");
+    EXPECT_THAT(told, IsEmpty());
+}
+
+/// Dies at the first of SQLite's writes or truncations that `isFatal` picks, from when it lives.
+struct FatalCall {
+    /// Of a truncation, `size` is the length left and `offset` -1.
+    static inline std::function<bool(int64_t size, int64_t offset)> isFatal;
+
+    FatalCall()
+    {
+        sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+        files->xSetSystemCall(files, "ftruncate", reinterpret_cast<sqlite3_syscall_ptr>(&Truncate));
+        files->xSetSystemCall(files, "pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(&Write));
+    }
+
+    static int Truncate(int file, off_t size)
+    {
+        Check(size, -1);
+        return ftruncate(file, size);
+    }
+    static ssize_t Write(int file, const void* bytes, size_t size, off64_t offset)
+    {
+        Check(static_cast<int64_t>(size), offset);
+        return pwrite64(file, bytes, size, offset);
+    }
+    static void Check(int64_t size, int64_t offset)
+    {
+        if (isFatal(size, offset))
+            std::raise(SIGKILL);
+    }
+};
+
+TEST_F(SaveStoreTest, AKillWhileTheLogIsFoldedLosesNothingAndABackupPutBackIsReadAsItIs)
+{
+    PlayOnce();
+    const std::string older = Bytes("save.db");
+    // Folding copies pages into the file, then cuts the file to size, then empties the log. Pages go into the
+    // log behind headers, and so never on a page boundary.
+    constexpr int64_t kPage = 4096;
+    const struct {
+        const char* moment;
+        std::function<bool(int64_t, int64_t)> isFatal;
+        /// Until the fold has ended, a copy of the file that the log began on cannot be told from that file.
+        bool isFolded;
+    } kills[] = {
+        {"at the first page copied",
+         [](int64_t size, int64_t at) { return size == kPage && at % kPage == 0; }, false},
+        {"as the file is cut", [](int64_t size, int64_t at) { return at < 0 && size > 0; }, false},
+        {"as the log is emptied", [](int64_t size, int64_t at) { return at < 0 && size == 0; }, true},
+    };
+    for (const auto& kill : kills) {
+        for (const std::string_view backup : {"", "the file the log began on", "an older one"}) {
+            SCOPED_TRACE(fmt::format("{}, {}", kill.moment, backup));
+            {
+                auto saves = Open();
+                saves.Write("gold", "25");
+            }
+            const std::string base = Bytes("save.db");
+            const auto playAndDie = [&] {
+                auto saves = Open();
+                const FatalCall fatal;
+                FatalCall::isFatal = kill.isFatal;
+                saves.Write("gold", "30");
+                saves.Commit();
+            };
+            told.clear();
+            EXPECT_EXIT(playAndDie(), testing::KilledBySignal(SIGKILL), "");
+            ASSERT_GT(fs::file_size(folder.Path() + "/save.db-wal"), 0u);
+
+            std::string expected = "30";
+            if (backup == "an older one") {
+                folder.Write("save.db", older);
+                expected = "20";
+            } else if (!backup.empty()) {
+                folder.Write("save.db", base);
+                expected = kill.isFolded ? "25" : "30";
+            }
+            EXPECT_EQ(Open().Read("gold"), expected);
+            EXPECT_EQ(told.size(), expected == "30" ? 0u : 1u);
+            EXPECT_THAT(told, testing::Each(HasSubstr("save.stray-log-")));
+        }
+    }
+}
+
+TEST_F(SaveStoreTest, ALogLeftByAGameThatStampedNothingIsReplayedAsBefore)
+{
+    const std::string file = folder.Path() + "/save.db";
+    Database{file};
+    sqlite3* connection = nullptr;
+    sqlite3_open(file.c_str(), &connection);
+    sqlite3_exec(connection, "PRAGMA journal_mode=WAL; INSERT INTO records VALUES('gold', '40')", nullptr,
+                 nullptr, nullptr);
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(connection);
+    ASSERT_GT(fs::file_size(file + "-wal"), 0u);
+    EXPECT_EQ(Open().Read("gold"), "40");
     EXPECT_THAT(told, IsEmpty());
 }
 
