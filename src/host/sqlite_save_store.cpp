@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <unistd.h>
 #include <utility>
 
@@ -24,16 +25,23 @@ void RequireWritable(const std::string& path)
         throw std::runtime_error(fmt::format("Progress cannot be saved, because {} is read-only.", path));
 }
 
-/// A folder or a pipe in the place of the save would fail in ways that tell the player nothing, or hang.
-void RequireOrdinaryFile(const std::string& path)
+/// What lies at `path` when it is there and no ordinary file. Reading a pipe would block, and a device or a
+/// folder fail in ways that tell the player nothing.
+std::optional<std::string> WhatIsNotAFile(const std::string& path)
 {
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (!fs::exists(status) || fs::is_regular_file(status))
-        return;
-    throw std::runtime_error(fmt::format(
-        "Progress cannot be saved, because {} is not a file but {}. Move it away and start again.", path,
-        fs::is_directory(status) ? "a folder" : "a special file"));
+        return std::nullopt;
+    return fs::is_directory(status) ? "a folder" : "a special file";
+}
+
+void RequireOrdinaryFile(const std::string& path)
+{
+    if (const auto what = WhatIsNotAFile(path))
+        throw std::runtime_error(fmt::format(
+            "Progress cannot be saved, because {} is not a file but {}. Move it away and start again.", path,
+            *what));
 }
 
 bool SameBytes(const std::string& one, const std::string& other)
@@ -64,6 +72,10 @@ SqliteSaveStore::SqliteSaveStore(const std::string& folder, TellPlayer tellPlaye
     RequireWritable(file);
     RequireOrdinaryFile(file);
     RequireOrdinaryFile(file + "-wal");
+    if (const auto what = WhatIsNotAFile(lastGoodFile))
+        this->tellPlayer(fmt::format("{} is not a file but {}, and so no copy of your save to fall back on. "
+                                     "Move it away, and the next good start keeps a copy there.",
+                                     lastGoodFile, *what));
     // SQLite would take a file that was cut down to a byte or less for a new one.
     if (fs::exists(lastGoodFile) && fs::exists(file) && fs::file_size(file) <= 1)
         SetAsideAsUnreadable("the file is empty");
@@ -140,7 +152,7 @@ void SqliteSaveStore::KeepAsLastGood()
 
 bool SqliteSaveStore::HasLastGood() const
 {
-    return !hasTriedLastGood && fs::exists(lastGoodFile);
+    return !hasTriedLastGood && fs::exists(lastGoodFile) && !WhatIsNotAFile(lastGoodFile);
 }
 
 void SqliteSaveStore::SetAsideAsUnreadable(const std::string& reason)

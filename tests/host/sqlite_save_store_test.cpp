@@ -161,6 +161,33 @@ TEST_F(SaveStoreTest, WhatIsInThePlaceOfTheSaveIsNamedPlainly)
     EXPECT_THAT([&] { Open(); }, ThrowsMessage<std::runtime_error>(HasSubstr("save.db is not a file")));
 }
 
+TEST_F(SaveStoreTest, ACopyThatIsNoFileIsNamedAndNotUsed)
+{
+    const std::string copy = folder.Path() + "/save.last-good.db";
+    const std::pair<const char*, std::function<void()>> copies[] = {
+        {"a pipe", [&] { mkfifo(copy.c_str(), 0600); }},
+        {"a link to a device", [&] { fs::create_symlink("/dev/zero", copy); }},
+        {"a folder", [&] { fs::create_directory(copy); }},
+    };
+    for (const auto& [kind, make] : copies) {
+        SCOPED_TRACE(kind);
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path()))
+            fs::remove_all(entry.path());
+        make();
+        // A new save that stays empty, and then one that is damaged.
+        for (const char* save : {"", "", "This is not a save at all."}) {
+            told.clear();
+            if (*save)
+                folder.Write("save.db", save);
+            EXPECT_EQ(Open().Read("gold"), std::nullopt);
+            EXPECT_THAT(told, testing::Contains(HasSubstr(copy + " is not a file but")));
+        }
+        EXPECT_THAT(told, testing::Contains(HasSubstr("a new game begins")));
+        EXPECT_TRUE(fs::exists(folder.Path() + "/save.unreadable-1.db"));
+        EXPECT_FALSE(fs::exists(folder.Path() + "/save.unreadable-2.db"));
+    }
+}
+
 TEST_F(SaveStoreTest, TheSaveNeedsNoSharedMemoryAndItsFileStandsAlone)
 {
     PlayOnce();
