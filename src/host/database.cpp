@@ -106,6 +106,12 @@ void Database::CopyTo(const std::string& target)
         throw DatabaseError(error.message(), false);
 }
 
+size_t Database::LongestPath()
+{
+    constexpr int kLogSuffix = 8; // "-journal"
+    return static_cast<size_t>(sqlite3_vfs_find(nullptr)->mxPathname - kLogSuffix);
+}
+
 void Database::LeaveUntouched(bool untouched)
 {
     sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, int{untouched}, nullptr);
@@ -139,6 +145,8 @@ void Database::Throw() const
     const int code = sqlite3_errcode(connection.get());
     if (code == SQLITE_FULL || (code == SQLITE_IOERR && IsOutOfRoom(file)))
         throw DatabaseError("the disk is full", false);
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+        throw DatabaseError("another program has it open", false, true);
     throw DatabaseError(sqlite3_errmsg(connection.get()),
                         code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR);
 }

@@ -10,10 +10,15 @@
 struct sqlite3;
 
 struct DatabaseError : std::runtime_error {
-    DatabaseError(const std::string& message, bool isDamage) : runtime_error(message), isDamage(isDamage) {}
+    DatabaseError(const std::string& message, bool isDamage, bool isBusy = false)
+        : runtime_error(message), isDamage(isDamage), isBusy(isBusy)
+    {
+    }
 
     /// The file's content is at fault, not the disk or the permissions.
     bool isDamage;
+    /// Another program holds the file.
+    bool isBusy;
 };
 
 /// A SQLite file of texts under keys: the table `records`. Every failure throws DatabaseError.
@@ -32,6 +37,9 @@ public:
     void CopyTo(const std::string& target);
     /// Closing will not fold the write-ahead log into the file.
     void LeaveUntouched(bool untouched = true);
+
+    /// The longest path of a file that SQLite opens, which keeps room for the names of its logs.
+    static size_t LongestPath();
 
 private:
     using Row = std::vector<std::string>;

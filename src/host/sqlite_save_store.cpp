@@ -44,6 +44,19 @@ void RequireOrdinaryFile(const std::string& path)
             *what));
 }
 
+/// `longest` is the longest name of a file that the store opens with SQLite: that of the copy's draft.
+void RequireShortEnough(const std::string& longest)
+{
+    const fs::path path = fs::absolute(longest);
+    if (path.native().size() <= Database::LongestPath())
+        return;
+    const size_t most = Database::LongestPath() - (path.native().size() - path.parent_path().native().size());
+    throw std::runtime_error(
+        fmt::format("Progress cannot be saved in {}, because the path of that folder is too "
+                    "long: {} characters, where {} is the most. Choose a shorter one.",
+                    path.parent_path().native(), path.parent_path().native().size(), most));
+}
+
 bool SameBytes(const std::string& one, const std::string& other)
 {
     std::ifstream a(one, std::ios::binary), b(other, std::ios::binary);
@@ -68,6 +81,7 @@ SqliteSaveStore::SqliteSaveStore(const std::string& folder, TellPlayer tellPlaye
     : folder(folder), file(fs::path(folder) / "save.db"),
       lastGoodFile(fs::path(folder) / "save.last-good.db"), tellPlayer(std::move(tellPlayer)), lock(folder)
 {
+    RequireShortEnough(lastGoodFile + ".new");
     RequireWritable(folder);
     RequireWritable(file);
     RequireOrdinaryFile(file);
@@ -97,7 +111,9 @@ void SqliteSaveStore::Open()
         committed = database.emplace(file, true).ReadAll();
     } catch (const DatabaseError& error) {
         if (!error.isDamage)
-            throw std::runtime_error(fmt::format("The save {} cannot be opened: {}.", file, error.what()));
+            throw std::runtime_error(
+                fmt::format("The save {} cannot be opened: {}.{}", file, error.what(),
+                            error.isBusy ? " Close that program, and the game can start." : ""));
         return SetAsideAsUnreadable(error.what());
     }
     // A game writes its records in its first frame, so an empty save beside a copy has lost them.

@@ -1,5 +1,6 @@
 #include "host/sqlite_save_store.h"
 
+#include "engine/core/log.h"
 #include "host/sqlite_preferences.h"
 #include "support/disk_faults.h"
 #include "support/temp_folder.h"
@@ -344,6 +345,51 @@ TEST_F(SaveStoreTest, ASecondGameIsRefusedUntilTheFirstEnds)
     EXPECT_NO_THROW(Open());
 }
 
+TEST_F(SaveStoreTest, ASaveThatAnotherProgramHoldsIsSaidToBeSo)
+{
+    PlayOnce();
+    for (const char* sql : {"BEGIN; SELECT * FROM records", "BEGIN IMMEDIATE"}) {
+        SCOPED_TRACE(sql);
+        sqlite3* other = nullptr;
+        sqlite3_open((folder.Path() + "/save.db").c_str(), &other);
+        sqlite3_exec(other, sql, nullptr, nullptr, nullptr);
+        EXPECT_THAT([&] { Open(); }, ThrowsMessage<std::runtime_error>(
+                                         AllOf(HasSubstr("another program has it open"),
+                                               HasSubstr("Close that program, and the game can start"))));
+        sqlite3_close(other);
+        EXPECT_EQ(Open().Read("gold"), "20");
+    }
+}
+
+TEST(SaveFolderTest, APathTooLongForTheSaveIsSaidToBeSo)
+{
+    const TempFolder root;
+    // SQLite keeps 8 characters for "-journal"; the copy's draft has the longest name.
+    const size_t most =
+        sqlite3_vfs_find(nullptr)->mxPathname - 8 - std::string("/save.last-good.db.new").size();
+    for (const size_t length : {most, most + 1}) {
+        SCOPED_TRACE(length);
+        std::string folder = root.Path();
+        while (folder.size() < length)
+            folder += "/" + std::string(std::min<size_t>(200, length - folder.size() - 1), 'x');
+        fs::create_directories(folder);
+        ASSERT_EQ(folder.size(), length);
+        const auto open = [&] {
+            SqliteSaveStore saves(folder, [](const std::string&) {});
+            saves.Write("gold", "10");
+            saves.Commit();
+            saves.KeepAsLastGood();
+        };
+        if (length == most) {
+            open();
+            EXPECT_TRUE(fs::exists(folder + "/save.last-good.db"));
+        } else {
+            EXPECT_THAT(open, ThrowsMessage<std::runtime_error>(HasSubstr(fmt::format(
+                                  "too long: {} characters, where {} is the most", length, most))));
+        }
+    }
+}
+
 TEST_F(SaveStoreTest, AFailedWriteKeepsAllOrNothingAndIsShownOnceAndRetried)
 {
     PlayOnce();
@@ -373,12 +419,28 @@ TEST_F(SaveStoreTest, AFailedWriteKeepsAllOrNothingAndIsShownOnceAndRetried)
     }
 }
 
-TEST(PreferencesTest, LastAcrossLaunchesAndStartAfreshWhenDamaged)
+TEST(PreferencesTest, LastAcrossLaunchesAndStartAfreshWithAWordWhenDamaged)
 {
     const TempFolder folder;
-    folder.Write("preferences.db", "This is not a database at all.");
-    SqlitePreferences preferences(folder.Path());
-    EXPECT_EQ(preferences.Get("BgMusic", 1), 1);
-    preferences.Set("BgMusic", 0.25);
-    EXPECT_EQ(SqlitePreferences(folder.Path()).Get("BgMusic", 1), 0.25);
+    SqlitePreferences(folder.Path()).Set("BgMusic", 0.5);
+    std::ifstream stream(folder.Path() + "/preferences.db", std::ios::binary);
+    const std::string good{std::istreambuf_iterator<char>(stream), {}};
+    std::vector<std::string> lines;
+    Log::SetSink([&](LogType, std::string_view line) { lines.emplace_back(line); });
+    const bool wasEnabled = Log::IsEnabled();
+    Log::SetEnabled(true);
+    for (const std::string& damaged : {std::string(), std::string("x"),
+                                       std::string("This is not a database at all."), good.substr(0, 5000)}) {
+        SCOPED_TRACE(damaged.size());
+        lines.clear();
+        folder.Write("preferences.db", damaged);
+        SqlitePreferences preferences(folder.Path());
+        EXPECT_EQ(preferences.Get("BgMusic", 1), 1);
+        EXPECT_THAT(lines, ElementsAre(AllOf(HasSubstr("preferences.db could not be read"),
+                                             HasSubstr("was deleted"))));
+        preferences.Set("BgMusic", 0.25);
+        EXPECT_EQ(SqlitePreferences(folder.Path()).Get("BgMusic", 1), 0.25);
+    }
+    Log::SetEnabled(wasEnabled);
+    Log::SetSink(nullptr);
 }
