@@ -86,12 +86,14 @@ SqliteSaveStore::SqliteSaveStore(const std::string& folder, TellPlayer tellPlaye
     RequireWritable(file);
     RequireOrdinaryFile(file);
     RequireOrdinaryFile(file + "-wal");
+    // A copy is renamed into place, which a folder alone withstands.
     if (const auto what = WhatIsNotAFile(lastGoodFile))
-        this->tellPlayer(fmt::format("{} is not a file but {}, and so no copy of your save to fall back on. "
-                                     "Move it away, and the next good start keeps a copy there.",
-                                     lastGoodFile, *what));
+        this->tellPlayer(fmt::format(
+            "{} is not a file but {}, and so no copy of your save to fall back on. {}", lastGoodFile, *what,
+            *what == "a folder" ? "Move it away, so that a copy can be kept there."
+                                : "A copy takes its place once this start has gone well."));
     // SQLite would take a file that was cut down to a byte or less for a new one.
-    if (fs::exists(lastGoodFile) && fs::exists(file) && fs::file_size(file) <= 1)
+    if (HasLastGood() && fs::exists(file) && fs::file_size(file) <= 1)
         SetAsideAsUnreadable("the file is empty");
     else
         Open();
