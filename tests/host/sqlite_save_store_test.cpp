@@ -1,6 +1,7 @@
 #include "host/sqlite_save_store.h"
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "host/sqlite_preferences.h"
 #include "support/disk_faults.h"
 #include "support/temp_folder.h"
@@ -288,6 +289,39 @@ TEST_F(SaveStoreTest, AKillWhileTheLogIsFoldedLosesNothingAndABackupPutBackIsRea
             EXPECT_EQ(told.size(), expected == "30" ? 0u : 1u);
             EXPECT_THAT(told, testing::Each(HasSubstr("save.stray-log-")));
         }
+    }
+}
+
+TEST_F(SaveStoreTest, ItsOwnLogCutOrFlippedAnywhereIsNeverTakenForAStrangers)
+{
+    PlayOnce();
+    const auto playAndDie = [&] {
+        auto saves = Open();
+        const FatalCall fatal;
+        // Before the first page is folded in.
+        FatalCall::isFatal = [](int64_t size, int64_t at) { return size == 4096 && at % 4096 == 0; };
+        saves.Write("gold", "30");
+        saves.Commit();
+    };
+    EXPECT_EXIT(playAndDie(), testing::KilledBySignal(SIGKILL), "");
+    const std::string file = Bytes("save.db"), log = Bytes("save.db-wal");
+    // Cut at each frame's end and in its middle, whole and with a bit flipped before the cut.
+    constexpr size_t kHeader = 32, kFrame = 24 + 4096;
+    Random random(1);
+    std::vector<std::string> logs;
+    for (size_t cut = 0; cut <= log.size(); cut += cut < kHeader ? kHeader : kFrame / 2) {
+        logs.push_back(log.substr(0, cut));
+        if (cut > 0) {
+            logs.push_back(logs.back());
+            logs.back()[random.Int(0, static_cast<int>(cut))] ^= 0x10;
+        }
+    }
+    for (const std::string& damaged : logs) {
+        SCOPED_TRACE(damaged.size());
+        folder.Write("save.db", file);
+        folder.Write("save.db-wal", damaged);
+        EXPECT_THAT(Open().Read("gold"), testing::AnyOf("20", "30"));
+        EXPECT_THAT(told, IsEmpty());
     }
 }
 
