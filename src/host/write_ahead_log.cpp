@@ -57,7 +57,7 @@ struct Checksum {
     }
 };
 
-/// For each transaction that the log would replay, the stamp that its first page carries, if it wrote one.
+/// For each transaction that the log would replay, the stamp on its copy of page 1, which holds the header.
 std::vector<std::optional<int32_t>> StampsInLog(const std::string& log)
 {
     std::error_code error;
