@@ -43,6 +43,8 @@ Engine::Engine(const Platform& platform, const Options& options) : platform(plat
 
 Engine::~Engine()
 {
+    // A close is the last pause: the game hears of it as of any other, and what it saves then is kept.
+    Foreground::SetHidden(true);
     Routine::DropAll();
     Tween::DropAll();
     scene.Clear();

@@ -1,7 +1,10 @@
 #include "host/database.h"
 
+#include "host/write_ahead_log.h"
+
 #include <cstdint>
 #include <filesystem>
+#include <fmt/core.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/statvfs.h>
@@ -29,7 +32,8 @@ bool IsOutOfRoom(const std::string& file)
 
 } // namespace
 
-Database::Database(const std::string& file) : file(file), connection(nullptr, sqlite3_close)
+Database::Database(const std::string& file, bool keepsFoldNote)
+    : file(file), keepsFoldNote(keepsFoldNote), connection(nullptr, sqlite3_close)
 {
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(file.c_str(), &opened);
@@ -68,8 +72,10 @@ Database::Records Database::ReadAll()
 
 void Database::Write(const Records& records)
 {
+    const int32_t stamp = WriteAheadLog::NextStamp(std::stoi(Run("PRAGMA user_version").at(0).at(0)));
     try {
         Run("BEGIN IMMEDIATE");
+        Run(fmt::format("PRAGMA user_version={}", stamp).c_str());
         for (const auto& [key, value] : records)
             Run("INSERT OR REPLACE INTO records(key, value) VALUES(?, ?)", {key, value});
         Run("COMMIT");
@@ -77,8 +83,11 @@ void Database::Write(const Records& records)
         sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
-    // A log left by a kill would be replayed over whatever file lies beside it, such as a backup put back by
-    // hand; so the file alone holds the save whenever possible. What this fails to fold in stays in the log.
+    // So that the file alone holds the save whenever possible: a backup put back by hand has no log to be
+    // judged by. What this fails to fold in stays in the log, whose stamps tell the file it belongs to.
+    if (keepsFoldNote && sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_FULL, nullptr,
+                                                   nullptr) == SQLITE_OK)
+        WriteAheadLog::NoteFold(file, stamp);
     sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
@@ -95,6 +104,12 @@ void Database::CopyTo(const std::string& target)
     fs::rename(draft, target, error);
     if (error)
         throw DatabaseError(error.message(), false);
+}
+
+size_t Database::LongestPath()
+{
+    constexpr int kLogSuffix = 8; // "-journal"
+    return static_cast<size_t>(sqlite3_vfs_find(nullptr)->mxPathname - kLogSuffix);
 }
 
 void Database::LeaveUntouched(bool untouched)
@@ -130,6 +145,8 @@ void Database::Throw() const
     const int code = sqlite3_errcode(connection.get());
     if (code == SQLITE_FULL || (code == SQLITE_IOERR && IsOutOfRoom(file)))
         throw DatabaseError("the disk is full", false);
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+        throw DatabaseError("another program has it open", false, true);
     throw DatabaseError(sqlite3_errmsg(connection.get()),
                         code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR);
 }

@@ -10,10 +10,15 @@
 struct sqlite3;
 
 struct DatabaseError : std::runtime_error {
-    DatabaseError(const std::string& message, bool isDamage) : runtime_error(message), isDamage(isDamage) {}
+    DatabaseError(const std::string& message, bool isDamage, bool isBusy = false)
+        : runtime_error(message), isDamage(isDamage), isBusy(isBusy)
+    {
+    }
 
     /// The file's content is at fault, not the disk or the permissions.
     bool isDamage;
+    /// Another program holds the file.
+    bool isBusy;
 };
 
 /// A SQLite file of texts under keys: the table `records`. Every failure throws DatabaseError.
@@ -21,8 +26,9 @@ class Database {
 public:
     using Records = std::map<std::string, std::string>;
 
-    /// Checks a file that exists, and makes one that does not.
-    explicit Database(const std::string& file);
+    /// Checks a file that exists, and makes one that does not. One that keeps a fold note tells its log from
+    /// another's (`WriteAheadLog`).
+    explicit Database(const std::string& file, bool keepsFoldNote = false);
 
     Records ReadAll();
     /// On the disk when it returns: all of them, or none.
@@ -32,6 +38,9 @@ public:
     /// Closing will not fold the write-ahead log into the file.
     void LeaveUntouched(bool untouched = true);
 
+    /// The longest path of a file that SQLite opens, which keeps room for the names of its logs.
+    static size_t LongestPath();
+
 private:
     using Row = std::vector<std::string>;
 
@@ -39,5 +48,6 @@ private:
     [[noreturn]] void Throw() const;
 
     std::string file;
+    bool keepsFoldNote;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
 };

@@ -2,6 +2,7 @@
 
 #include "host/sdl_handle.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -28,5 +29,12 @@ std::string ShippedResourceFolder()
 
 std::string DefaultDataFolder()
 {
-    return Take(SDL_GetPrefPath("", "Stackwagon"), "cannot find a folder for saves").parent_path();
+    constexpr const char* kName = "Stackwagon";
+    // SDL takes XDG_DATA_HOME as it finds it, and an empty one would put the saves at the root of the disk.
+    // The rule is to ignore a value that is empty or relative.
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    if (dataHome && !std::filesystem::path(dataHome).is_absolute() && home && *home)
+        return std::filesystem::path(home) / ".local/share" / kName;
+    return Take(SDL_GetPrefPath("", kName), "cannot find a folder for saves").parent_path();
 }

@@ -4,18 +4,30 @@
 
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <fmt/core.h>
 #include <unistd.h>
 
 SqlitePreferences::SqlitePreferences(const std::string& folder) : file(folder + "/preferences.db")
 {
     try {
-        if (access(file.c_str(), F_OK) == 0)
-            values = Database(file).ReadAll();
+        if (access(file.c_str(), F_OK) != 0)
+            return;
+        // SQLite would take a file that was cut down to a byte or less for a new one.
+        if (std::filesystem::file_size(file) <= 1)
+            throw DatabaseError("it is empty", true);
+        values = Database(file).ReadAll();
     } catch (const DatabaseError& error) {
-        Log::Warning(fmt::format("{}: {}", file, error.what()));
-        if (error.isDamage)
-            std::remove(file.c_str());
+        if (!error.isDamage) {
+            Log::Warning(fmt::format("{} cannot be read ({}), so the settings keep their defaults for now.",
+                                     file, error.what()));
+            return;
+        }
+        for (const char* suffix : {"", "-wal", "-journal"})
+            std::remove((file + suffix).c_str());
+        Log::Warning(fmt::format("{} could not be read ({}), and was deleted: the settings start again from "
+                                 "their defaults.",
+                                 file, error.what()));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "host/sqlite_save_store.h"
 
 #include "engine/core/log.h"
+#include "host/write_ahead_log.h"
 
 #include <algorithm>
 #include <fcntl.h>
@@ -8,6 +9,7 @@
 #include <fmt/core.h>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <unistd.h>
 #include <utility>
 
@@ -23,16 +25,36 @@ void RequireWritable(const std::string& path)
         throw std::runtime_error(fmt::format("Progress cannot be saved, because {} is read-only.", path));
 }
 
-/// A folder or a pipe in the place of the save would fail in ways that tell the player nothing, or hang.
-void RequireOrdinaryFile(const std::string& path)
+/// What lies at `path` when it is there and no ordinary file. Reading a pipe would block, and a device or a
+/// folder fail in ways that tell the player nothing.
+std::optional<std::string> WhatIsNotAFile(const std::string& path)
 {
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (!fs::exists(status) || fs::is_regular_file(status))
+        return std::nullopt;
+    return fs::is_directory(status) ? "a folder" : "a special file";
+}
+
+void RequireOrdinaryFile(const std::string& path)
+{
+    if (const auto what = WhatIsNotAFile(path))
+        throw std::runtime_error(fmt::format(
+            "Progress cannot be saved, because {} is not a file but {}. Move it away and start again.", path,
+            *what));
+}
+
+/// `longest` is the longest name of a file that the store opens with SQLite: that of the copy's draft.
+void RequireShortEnough(const std::string& longest)
+{
+    const fs::path path = fs::absolute(longest);
+    if (path.native().size() <= Database::LongestPath())
         return;
-    throw std::runtime_error(fmt::format(
-        "Progress cannot be saved, because {} is not a file but {}. Move it away and start again.", path,
-        fs::is_directory(status) ? "a folder" : "a special file"));
+    const size_t most = Database::LongestPath() - (path.native().size() - path.parent_path().native().size());
+    throw std::runtime_error(
+        fmt::format("Progress cannot be saved in {}, because the path of that folder is too "
+                    "long: {} characters, where {} is the most. Choose a shorter one.",
+                    path.parent_path().native(), path.parent_path().native().size(), most));
 }
 
 bool SameBytes(const std::string& one, const std::string& other)
@@ -59,11 +81,19 @@ SqliteSaveStore::SqliteSaveStore(const std::string& folder, TellPlayer tellPlaye
     : folder(folder), file(fs::path(folder) / "save.db"),
       lastGoodFile(fs::path(folder) / "save.last-good.db"), tellPlayer(std::move(tellPlayer)), lock(folder)
 {
+    RequireShortEnough(lastGoodFile + ".new");
     RequireWritable(folder);
     RequireWritable(file);
     RequireOrdinaryFile(file);
+    RequireOrdinaryFile(file + "-wal");
+    // A copy is renamed into place, which a folder alone withstands.
+    if (const auto what = WhatIsNotAFile(lastGoodFile))
+        this->tellPlayer(fmt::format(
+            "{} is not a file but {}, and so no copy of your save to fall back on. {}", lastGoodFile, *what,
+            *what == "a folder" ? "Move it away, so that a copy can be kept there."
+                                : "A copy takes its place once this start has gone well."));
     // SQLite would take a file that was cut down to a byte or less for a new one.
-    if (fs::exists(lastGoodFile) && fs::exists(file) && fs::file_size(file) <= 1)
+    if (HasLastGood() && fs::exists(file) && fs::file_size(file) <= 1)
         SetAsideAsUnreadable("the file is empty");
     else
         Open();
@@ -77,11 +107,15 @@ SqliteSaveStore::~SqliteSaveStore()
 
 void SqliteSaveStore::Open()
 {
+    if (!WriteAheadLog::BelongsTo(file))
+        SetLogAside();
     try {
-        committed = database.emplace(file).ReadAll();
+        committed = database.emplace(file, true).ReadAll();
     } catch (const DatabaseError& error) {
         if (!error.isDamage)
-            throw std::runtime_error(fmt::format("The save {} cannot be opened: {}.", file, error.what()));
+            throw std::runtime_error(
+                fmt::format("The save {} cannot be opened: {}.{}", file, error.what(),
+                            error.isBusy ? " Close that program, and the game can start." : ""));
         return SetAsideAsUnreadable(error.what());
     }
     // A game writes its records in its first frame, so an empty save beside a copy has lost them.
@@ -136,7 +170,7 @@ void SqliteSaveStore::KeepAsLastGood()
 
 bool SqliteSaveStore::HasLastGood() const
 {
-    return !hasTriedLastGood && fs::exists(lastGoodFile);
+    return !hasTriedLastGood && fs::exists(lastGoodFile) && !WhatIsNotAFile(lastGoodFile);
 }
 
 void SqliteSaveStore::SetAsideAsUnreadable(const std::string& reason)
@@ -165,6 +199,27 @@ void SqliteSaveStore::SetAsideAsUnreadable(const std::string& reason)
         fmt::format("Your save could not be read ({}). It was set aside as {}, and {}.", reason, aside,
                     restores ? "the copy from the last good start takes its place" : "a new game begins"));
     Open();
+}
+
+/// Renamed and kept, since it holds what was played last, if over another file.
+void SqliteSaveStore::SetLogAside()
+{
+    const std::string log = file + "-wal";
+    for (int number = 1;; ++number) {
+        const std::string aside = fs::path(folder) / fmt::format("save.stray-log-{}.db-wal", number);
+        if (fs::exists(aside))
+            continue;
+        std::error_code error;
+        fs::rename(log, aside, error);
+        if (error)
+            throw std::runtime_error(
+                fmt::format("The save {} cannot be read, because {} cannot be set aside: {}.", file, log,
+                            error.message()));
+        return tellPlayer(fmt::format("The writes left in {} were made over another file than {}, as when a "
+                                      "backup is put back by hand. "
+                                      "They were set aside as {}, and the save is read as it is.",
+                                      log, file, aside));
+    }
 }
 
 std::string SqliteSaveStore::CopyAside() const

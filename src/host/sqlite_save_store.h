@@ -11,6 +11,8 @@
 ///     save.db                the save
 ///     save.last-good.db      as it was at the last start that went well
 ///     save.unreadable-N.db   saves that were set aside; never touched again
+///     save.db-folded           the stamp that the save bore after its log was last folded in
+///     save.stray-log-N.db-wal  logs of writes made over another file than the save beside them
 class SqliteSaveStore final : public SaveStore {
 public:
     using TellPlayer = std::function<void(const std::string&)>;
@@ -35,6 +37,7 @@ public:
 
 private:
     void Open();
+    void SetLogAside();
     std::string CopyAside() const;
 
     std::string folder, file, lastGoodFile;

@@ -1,11 +1,14 @@
 #include "host/sqlite_save_store.h"
 
+#include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "host/sqlite_preferences.h"
 #include "support/disk_faults.h"
 #include "support/temp_folder.h"
 
 #include <csignal>
 #include <filesystem>
+#include <fmt/core.h>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
@@ -160,6 +163,33 @@ TEST_F(SaveStoreTest, WhatIsInThePlaceOfTheSaveIsNamedPlainly)
     EXPECT_THAT([&] { Open(); }, ThrowsMessage<std::runtime_error>(HasSubstr("save.db is not a file")));
 }
 
+TEST_F(SaveStoreTest, ACopyThatIsNoFileIsNamedAndNotUsed)
+{
+    const std::string copy = folder.Path() + "/save.last-good.db";
+    const std::pair<const char*, std::function<void()>> copies[] = {
+        {"a pipe", [&] { mkfifo(copy.c_str(), 0600); }},
+        {"a link to a device", [&] { fs::create_symlink("/dev/zero", copy); }},
+        {"a folder", [&] { fs::create_directory(copy); }},
+    };
+    for (const auto& [kind, make] : copies) {
+        SCOPED_TRACE(kind);
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path()))
+            fs::remove_all(entry.path());
+        make();
+        // A new save that stays empty, and then one that is damaged.
+        for (const char* save : {"", "", "This is not a save at all."}) {
+            told.clear();
+            if (*save)
+                folder.Write("save.db", save);
+            EXPECT_EQ(Open().Read("gold"), std::nullopt);
+            EXPECT_THAT(told, testing::Contains(HasSubstr(copy + " is not a file but")));
+        }
+        EXPECT_THAT(told, testing::Contains(HasSubstr("a new game begins")));
+        EXPECT_TRUE(fs::exists(folder.Path() + "/save.unreadable-1.db"));
+        EXPECT_FALSE(fs::exists(folder.Path() + "/save.unreadable-2.db"));
+    }
+}
+
 TEST_F(SaveStoreTest, TheSaveNeedsNoSharedMemoryAndItsFileStandsAlone)
 {
     PlayOnce();
@@ -178,6 +208,135 @@ TEST_F(SaveStoreTest, TheSaveNeedsNoSharedMemoryAndItsFileStandsAlone)
     EXPECT_EXIT(playAndDie("40"), testing::KilledBySignal(SIGKILL), "");
     folder.Write("save.db", backup);
     EXPECT_EQ(Open().Read("gold"), "20");
+    EXPECT_THAT(told, IsEmpty());
+}
+
+/// Dies at the first of SQLite's writes or truncations that `isFatal` picks, from when it lives.
+struct FatalCall {
+    /// Of a truncation, `size` is the length left and `offset` -1.
+    static inline std::function<bool(int64_t size, int64_t offset)> isFatal;
+
+    FatalCall()
+    {
+        sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+        files->xSetSystemCall(files, "ftruncate", reinterpret_cast<sqlite3_syscall_ptr>(&Truncate));
+        files->xSetSystemCall(files, "pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(&Write));
+    }
+
+    static int Truncate(int file, off_t size)
+    {
+        Check(size, -1);
+        return ftruncate(file, size);
+    }
+    static ssize_t Write(int file, const void* bytes, size_t size, off64_t offset)
+    {
+        Check(static_cast<int64_t>(size), offset);
+        return pwrite64(file, bytes, size, offset);
+    }
+    static void Check(int64_t size, int64_t offset)
+    {
+        if (isFatal(size, offset))
+            std::raise(SIGKILL);
+    }
+};
+
+TEST_F(SaveStoreTest, AKillWhileTheLogIsFoldedLosesNothingAndABackupPutBackIsReadAsItIs)
+{
+    PlayOnce();
+    const std::string older = Bytes("save.db");
+    // Folding copies pages into the file, then cuts the file to size, then empties the log. Pages go into the
+    // log behind headers, and so never on a page boundary.
+    constexpr int64_t kPage = 4096;
+    const struct {
+        const char* moment;
+        std::function<bool(int64_t, int64_t)> isFatal;
+        /// Until the fold has ended, a copy of the file that the log began on cannot be told from that file.
+        bool isFolded;
+    } kills[] = {
+        {"at the first page copied",
+         [](int64_t size, int64_t at) { return size == kPage && at % kPage == 0; }, false},
+        {"as the file is cut", [](int64_t size, int64_t at) { return at < 0 && size > 0; }, false},
+        {"as the log is emptied", [](int64_t size, int64_t at) { return at < 0 && size == 0; }, true},
+    };
+    for (const auto& kill : kills) {
+        for (const std::string_view backup : {"", "the file the log began on", "an older one"}) {
+            SCOPED_TRACE(fmt::format("{}, {}", kill.moment, backup));
+            {
+                auto saves = Open();
+                saves.Write("gold", "25");
+            }
+            const std::string base = Bytes("save.db");
+            const auto playAndDie = [&] {
+                auto saves = Open();
+                const FatalCall fatal;
+                FatalCall::isFatal = kill.isFatal;
+                saves.Write("gold", "30");
+                saves.Commit();
+            };
+            told.clear();
+            EXPECT_EXIT(playAndDie(), testing::KilledBySignal(SIGKILL), "");
+            ASSERT_GT(fs::file_size(folder.Path() + "/save.db-wal"), 0u);
+
+            std::string expected = "30";
+            if (backup == "an older one") {
+                folder.Write("save.db", older);
+                expected = "20";
+            } else if (!backup.empty()) {
+                folder.Write("save.db", base);
+                expected = kill.isFolded ? "25" : "30";
+            }
+            EXPECT_EQ(Open().Read("gold"), expected);
+            EXPECT_EQ(told.size(), expected == "30" ? 0u : 1u);
+            EXPECT_THAT(told, testing::Each(HasSubstr("save.stray-log-")));
+        }
+    }
+}
+
+TEST_F(SaveStoreTest, ItsOwnLogCutOrFlippedAnywhereIsNeverTakenForAStrangers)
+{
+    PlayOnce();
+    const auto playAndDie = [&] {
+        auto saves = Open();
+        const FatalCall fatal;
+        // Before the first page is folded in.
+        FatalCall::isFatal = [](int64_t size, int64_t at) { return size == 4096 && at % 4096 == 0; };
+        saves.Write("gold", "30");
+        saves.Commit();
+    };
+    EXPECT_EXIT(playAndDie(), testing::KilledBySignal(SIGKILL), "");
+    const std::string file = Bytes("save.db"), log = Bytes("save.db-wal");
+    // Cut at each frame's end and in its middle, whole and with a bit flipped before the cut.
+    constexpr size_t kHeader = 32, kFrame = 24 + 4096;
+    Random random(1);
+    std::vector<std::string> logs;
+    for (size_t cut = 0; cut <= log.size(); cut += cut < kHeader ? kHeader : kFrame / 2) {
+        logs.push_back(log.substr(0, cut));
+        if (cut > 0) {
+            logs.push_back(logs.back());
+            logs.back()[random.Int(0, static_cast<int>(cut))] ^= 0x10;
+        }
+    }
+    for (const std::string& damaged : logs) {
+        SCOPED_TRACE(damaged.size());
+        folder.Write("save.db", file);
+        folder.Write("save.db-wal", damaged);
+        EXPECT_THAT(Open().Read("gold"), testing::AnyOf("20", "30"));
+        EXPECT_THAT(told, IsEmpty());
+    }
+}
+
+TEST_F(SaveStoreTest, ALogLeftByAGameThatStampedNothingIsReplayedAsBefore)
+{
+    const std::string file = folder.Path() + "/save.db";
+    Database{file};
+    sqlite3* connection = nullptr;
+    sqlite3_open(file.c_str(), &connection);
+    sqlite3_exec(connection, "PRAGMA journal_mode=WAL; INSERT INTO records VALUES('gold', '40')", nullptr,
+                 nullptr, nullptr);
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(connection);
+    ASSERT_GT(fs::file_size(file + "-wal"), 0u);
+    EXPECT_EQ(Open().Read("gold"), "40");
     EXPECT_THAT(told, IsEmpty());
 }
 
@@ -220,6 +379,51 @@ TEST_F(SaveStoreTest, ASecondGameIsRefusedUntilTheFirstEnds)
     EXPECT_NO_THROW(Open());
 }
 
+TEST_F(SaveStoreTest, ASaveThatAnotherProgramHoldsIsSaidToBeSo)
+{
+    PlayOnce();
+    for (const char* sql : {"BEGIN; SELECT * FROM records", "BEGIN IMMEDIATE"}) {
+        SCOPED_TRACE(sql);
+        sqlite3* other = nullptr;
+        sqlite3_open((folder.Path() + "/save.db").c_str(), &other);
+        sqlite3_exec(other, sql, nullptr, nullptr, nullptr);
+        EXPECT_THAT([&] { Open(); }, ThrowsMessage<std::runtime_error>(
+                                         AllOf(HasSubstr("another program has it open"),
+                                               HasSubstr("Close that program, and the game can start"))));
+        sqlite3_close(other);
+        EXPECT_EQ(Open().Read("gold"), "20");
+    }
+}
+
+TEST(SaveFolderTest, APathTooLongForTheSaveIsSaidToBeSo)
+{
+    const TempFolder root;
+    // SQLite keeps 8 characters for "-journal"; the copy's draft has the longest name.
+    const size_t most =
+        sqlite3_vfs_find(nullptr)->mxPathname - 8 - std::string("/save.last-good.db.new").size();
+    for (const size_t length : {most, most + 1}) {
+        SCOPED_TRACE(length);
+        std::string folder = root.Path();
+        while (folder.size() < length)
+            folder += "/" + std::string(std::min<size_t>(200, length - folder.size() - 1), 'x');
+        fs::create_directories(folder);
+        ASSERT_EQ(folder.size(), length);
+        const auto open = [&] {
+            SqliteSaveStore saves(folder, [](const std::string&) {});
+            saves.Write("gold", "10");
+            saves.Commit();
+            saves.KeepAsLastGood();
+        };
+        if (length == most) {
+            open();
+            EXPECT_TRUE(fs::exists(folder + "/save.last-good.db"));
+        } else {
+            EXPECT_THAT(open, ThrowsMessage<std::runtime_error>(HasSubstr(fmt::format(
+                                  "too long: {} characters, where {} is the most", length, most))));
+        }
+    }
+}
+
 TEST_F(SaveStoreTest, AFailedWriteKeepsAllOrNothingAndIsShownOnceAndRetried)
 {
     PlayOnce();
@@ -249,12 +453,28 @@ TEST_F(SaveStoreTest, AFailedWriteKeepsAllOrNothingAndIsShownOnceAndRetried)
     }
 }
 
-TEST(PreferencesTest, LastAcrossLaunchesAndStartAfreshWhenDamaged)
+TEST(PreferencesTest, LastAcrossLaunchesAndStartAfreshWithAWordWhenDamaged)
 {
     const TempFolder folder;
-    folder.Write("preferences.db", "This is not a database at all.");
-    SqlitePreferences preferences(folder.Path());
-    EXPECT_EQ(preferences.Get("BgMusic", 1), 1);
-    preferences.Set("BgMusic", 0.25);
-    EXPECT_EQ(SqlitePreferences(folder.Path()).Get("BgMusic", 1), 0.25);
+    SqlitePreferences(folder.Path()).Set("BgMusic", 0.5);
+    std::ifstream stream(folder.Path() + "/preferences.db", std::ios::binary);
+    const std::string good{std::istreambuf_iterator<char>(stream), {}};
+    std::vector<std::string> lines;
+    Log::SetSink([&](LogType, std::string_view line) { lines.emplace_back(line); });
+    const bool wasEnabled = Log::IsEnabled();
+    Log::SetEnabled(true);
+    for (const std::string& damaged : {std::string(), std::string("x"),
+                                       std::string("This is not a database at all."), good.substr(0, 5000)}) {
+        SCOPED_TRACE(damaged.size());
+        lines.clear();
+        folder.Write("preferences.db", damaged);
+        SqlitePreferences preferences(folder.Path());
+        EXPECT_EQ(preferences.Get("BgMusic", 1), 1);
+        EXPECT_THAT(lines, ElementsAre(AllOf(HasSubstr("preferences.db could not be read"),
+                                             HasSubstr("was deleted"))));
+        preferences.Set("BgMusic", 0.25);
+        EXPECT_EQ(SqlitePreferences(folder.Path()).Get("BgMusic", 1), 0.25);
+    }
+    Log::SetEnabled(wasEnabled);
+    Log::SetSink(nullptr);
 }

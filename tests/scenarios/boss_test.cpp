@@ -66,6 +66,24 @@ TEST_F(Boss, ALostTryKeepsItsDamageAndTheWinPaysOnce)
     ExpectOneWin();
 }
 
+TEST_F(Boss, ATryCutShortByACloseKeepsItsDamage)
+{
+    PinRider({.gun = 1, .life = kPlenty});
+    BootWithTwoKeys();
+    Prepare();
+    Tap("StartBtn");
+    Step(10 * 60);
+    const int dealt = kLife - *Get("@Monster_Boss").life;
+    ASSERT_GT(dealt, 0);
+    Step(60);
+    EXPECT_GE(KeptDamage(), dealt) << "within a second";
+
+    const int total = kLife - *Get("@Monster_Boss").life;
+    Relaunch();
+    EXPECT_EQ(KeptDamage(), total);
+    EXPECT_EQ(SavedTokens(kKeys), 2);
+}
+
 TEST_F(Boss, AGrenadeThatOutlivesTheRiderWinsAndNothingElseHappens)
 {
     PinRider({.grenade = kLife});

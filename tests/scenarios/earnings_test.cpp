@@ -1,4 +1,5 @@
 #include "battle/driver/main_game_logic.h"
+#include "engine/platform/foreground.h"
 #include "scenarios/battle_scenario.h"
 
 #include <fmt/core.h>
@@ -48,6 +49,31 @@ TEST_F(Earnings, ALostRunsGoldIsKeptWhenTheGameIsClosedAtAnyMomentAfterTheFall)
         SCOPED_TRACE(moment);
         LoseAndQuit(untilTheMoment, 1);
     }
+}
+
+/// A kill leaves what was committed; a close, all of it.
+TEST_F(Earnings, ARunCutShortByACloseOrAKillPaysWhatItHadEarned)
+{
+    PinRider({.gun = kMonsterLife / 2, .life = kPlenty});
+    BootWith(600);
+    Tap("StartBtn");
+    Step(12 * 60);
+    const int earned = RunGold();
+    ASSERT_GT(earned, 0);
+    Step(60);
+    EXPECT_GE(Gold(), 600 + earned) << "within a second";
+    EXPECT_LE(Gold(), 600 + RunGold());
+    Step(20);
+    Foreground::SetHidden(true);
+    EXPECT_EQ(Gold(), 600 + RunGold()) << "as the game goes to the background";
+    Foreground::SetHidden(false);
+
+    Step(20);
+    const int total = RunGold();
+    Relaunch();
+    EXPECT_EQ(Gold(), 600 + total);
+    EXPECT_EQ(Text("Panel_MenuBattle/GoldTxt"), KqTool::NumToStringK(600 + total));
+    EXPECT_EQ(Number("GoldADTxt"), total);
 }
 
 TEST_F(Earnings, TheVideosShareIsBankedWhenItPays)

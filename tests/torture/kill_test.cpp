@@ -42,20 +42,26 @@ const Purchase kTrip[] = {
 };
 constexpr int kPurchases = std::size(kTrip);
 
-/// Counts SQLite's writes while it lives. A commit is over so soon that a timer would seldom hit one.
+/// Counts SQLite's writes and truncations while it lives. A commit is over so soon that a timer would seldom
+/// hit one.
 struct WriteCounter {
     static inline int count = 0;
-    /// The process dies half-way through this one.
+    /// The process dies half-way through this one, or before a truncation.
     static inline int fatal = 0;
 
-    WriteCounter() { Replace(reinterpret_cast<sqlite3_syscall_ptr>(&Write)); }
-    ~WriteCounter() { Replace(nullptr); }
+    WriteCounter()
+    {
+        Replace(reinterpret_cast<sqlite3_syscall_ptr>(&Write),
+                reinterpret_cast<sqlite3_syscall_ptr>(&Truncate));
+    }
+    ~WriteCounter() { Replace(nullptr, nullptr); }
 
-    static void Replace(sqlite3_syscall_ptr function)
+    static void Replace(sqlite3_syscall_ptr write, sqlite3_syscall_ptr truncate)
     {
         count = 0;
         sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
-        files->xSetSystemCall(files, "pwrite64", function);
+        files->xSetSystemCall(files, "pwrite64", write);
+        files->xSetSystemCall(files, "ftruncate", truncate);
     }
 
     static ssize_t Write(int file, const void* bytes, size_t size, off64_t offset)
@@ -65,6 +71,14 @@ struct WriteCounter {
         if (isFatal)
             std::raise(SIGKILL);
         return written;
+    }
+
+    /// Where a log that has been folded in is emptied, a kill leaves it whole beside the file.
+    static int Truncate(int file, off_t size)
+    {
+        if (++count == fatal)
+            std::raise(SIGKILL);
+        return ftruncate(file, size);
     }
 };
 

@@ -18,13 +18,18 @@
 #include "data/save/player_mgr.h"
 #include "data/tables/table_config_ctr.h"
 #include "engine/core/numbers.h"
+#include "engine/core/time.h"
 #include "engine/draw/camera.h"
+#include "engine/platform/foreground.h"
 #include "framework/core/resources/sp_tools.h"
 #include "progression/managers/equip_mgr.h"
 
 REGISTER_COMPONENT(MainGameLogic);
 
 namespace {
+
+/// A run's earnings are saved this often, and at every pause and close.
+constexpr double kSecondsBetweenBanks = 1;
 
 int Constant(cfg::Constant<int> constant)
 {
@@ -66,6 +71,8 @@ void MainGameLogic::Init()
         AddEnergy(1);
         watch_EnergyRegen.Restart();
     };
+
+    Foreground::OnPauseChanged().Add({this, &MainGameLogic::OnPauseChanged});
 
     goldGetPerDead = Constant(cfg::discrete::kKillGold);
     oneGoldPerStrongholdDamage = std::max(1, Constant(cfg::discrete::kStrongholdGold));
@@ -178,6 +185,8 @@ void MainGameLogic::ResetCounters()
 {
     gold = energy = BossDamage = oneGoldPerStrongholdDamage_DamageCal = goldBanked = 0;
     energyRegen = 0;
+    bankedAt = Time::RealNow();
+    isGoldDoubled = false;
     (*onResetGoldNum)();
 }
 
@@ -188,6 +197,8 @@ void MainGameLogic::Update()
 
     watch_EnergyRegen.Update();
     ReportEnergy();
+    if (Time::RealNow() - bankedAt >= kSecondsBetweenBanks)
+        BankRun();
     if (!IsBossMode())
         (*onWaveProgress)(monsterCreater->GetNowWaveStrongholdCompletedRatio());
 }

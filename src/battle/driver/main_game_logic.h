@@ -78,6 +78,8 @@ public:
     /// The ways back to the menu, which the result windows take when they close.
     void ReturnFromFail();
     void ReturnFromWin();
+    /// Pays a lost run's whole gold a second time, once, and gives the doubled sum.
+    int DoubleLostRunGold();
 
     Camera* mainCamera() const;
     Vector2 playerPos() const;
@@ -139,7 +141,8 @@ private:
 
     // Results
     std::vector<ItemStruct> PayBossWin();
-    void BankLostRun();
+    void BankRun();
+    void OnPauseChanged(bool isPaused);
     Task<> FailWait();
     void CancelFail();
     void EndRun();
@@ -159,5 +162,7 @@ private:
     LevelClassData* levelClassData = nullptr;
     /// Of this run's gold, what the level already holds.
     int goldBanked = 0;
+    double bankedAt = 0;
+    bool isGoldDoubled = false;
     Routine failWait;
 };

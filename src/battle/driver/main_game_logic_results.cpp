@@ -9,8 +9,11 @@
 #include "battle/monsters/monster_creater.h"
 #include "battle/monsters/monster_mgr.h"
 #include "battle/weapons/projectiles/bullet_mgr.h"
+#include "data/models/level_class_data.h"
 #include "data/save/level_mgr.h"
 #include "data/save/player_mgr.h"
+#include "engine/core/numbers.h"
+#include "engine/core/time.h"
 #include "framework/sound/menu_cue.h"
 #include "progression/managers/reward_mgr.h"
 #include "progression/managers/token_mgr.h"
@@ -72,18 +75,37 @@ void MainGameLogic::GameOver()
     player->Refresh();
     player->node->SetPosition(kOutOfSight);
     MonsterWall->SetActive(false);
-    BankLostRun();
+    BankRun();
     failWait = StartRoutine(this, FailWait());
 }
 
-/// From the rider's fall on, what the run has earned is the level's, so that a quit at any moment keeps it.
-/// A win that follows takes it back: the next level starts bare.
-void MainGameLogic::BankLostRun()
+/// What the run has earned so far becomes the level's, so that a close or a kill at any moment costs at most
+/// the last second of it: a run cut short is a run lost. A win that follows takes it back, since the next
+/// level starts bare.
+void MainGameLogic::BankRun()
 {
-    levelClassData->SetGoldAD(gold, gold - goldBanked);
-    goldBanked = gold;
-    if (IsBossMode())
+    bankedAt = Time::RealNow();
+    if (gold != goldBanked)
+        levelClassData->SetGoldAD(gold, gold - std::exchange(goldBanked, gold));
+    if (IsBossMode() && BossDamage != 0)
         PlayerMgr::Instance().SetProcess_Boss(std::exchange(BossDamage, 0));
+}
+
+/// The system may end a paused game without a word.
+void MainGameLogic::OnPauseChanged(bool isPaused)
+{
+    if (isPaused && isGameRuning())
+        BankRun();
+}
+
+int MainGameLogic::DoubleLostRunGold()
+{
+    const int doubled = SaturatingMultiply(gold, 2);
+    if (!isFailing() || std::exchange(isGoldDoubled, true))
+        return doubled;
+    BankRun();
+    levelClassData->SetGoldAD(doubled, gold);
+    return doubled;
 }
 
 Task<> MainGameLogic::FailWait()

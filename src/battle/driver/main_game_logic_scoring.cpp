@@ -20,8 +20,9 @@ void MainGameLogic::AddGold(int amount, Vector2 source)
 {
     gold = SaturatingAdd(gold, amount);
     (*onGamingGetGold)(amount, gold, source);
+    // A lost run's gold is the level's at once.
     if (isFailing())
-        BankLostRun();
+        BankRun();
 }
 
 void MainGameLogic::OnOneMonsterDead(Vector2 pos)

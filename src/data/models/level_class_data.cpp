@@ -114,10 +114,17 @@ void LevelClassData::GetEnergyDataConfig()
         QuellanDebug::LogErrorFormat("EnergyConfig升级配置错误,请检查配置表Id:{0}不存在！", energyLv);
 }
 
+void LevelClassData::SetGoldAD(int runGold)
+{
+    SetGoldAD(runGold, runGold);
+    EventDispatcher::Instance().TriggerEvent(EventNameDataBase::RefreshGold);
+}
+
 void LevelClassData::SetGoldAD(int runGold, int credited)
 {
     goldAD = std::max(runGold, LeastGoldAD());
-    SetGold(credited);
+    gold = std::max(0, SaturatingAdd(gold, credited));
+    CaCheSave();
 }
 
 void LevelClassData::ReceiveGoldAD()

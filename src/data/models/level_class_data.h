@@ -29,9 +29,10 @@ public:
     void GetEnergyDataConfig();
 
     /// Banks the gold of a run, and lets the next video pay as much.
-    void SetGoldAD(int runGold) { SetGoldAD(runGold, runGold); }
+    void SetGoldAD(int runGold);
     /// Banks `credited` of a run that has earned `runGold` so far, and lets the next video pay as much as the
-    /// run.
+    /// run. It raises no `RefreshGold`: the boxes on the road would take it for a change made between runs,
+    /// and refresh their bodies and weapons. The preparation screen reads the gold when it opens.
     void SetGoldAD(int runGold, int credited);
     void ReceiveGoldAD();
     bool IsGoldADTime() const { return GoldADSecondsLeft() <= 0; }

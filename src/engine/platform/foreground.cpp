@@ -35,6 +35,9 @@ void Foreground::SetHidden(bool isHidden)
 {
     state->isHidden = isHidden;
     Refresh();
+    // The system may end a hidden game without a word, so what the game saved as it went must be on the disk.
+    if (SaveStore* saves = Platform::Get().saves; isHidden && saves)
+        saves->Commit();
 }
 
 void Foreground::SetCover(Cover* cover)

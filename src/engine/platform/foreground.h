@@ -18,6 +18,7 @@ namespace Foreground {
 /// Raised with true when the pause begins, and with false when it ends.
 Signal<bool>& OnPauseChanged();
 
+/// Between frames. Hiding commits the save.
 void SetHidden(bool isHidden);
 /// Counts from the next frame; null takes the cover away.
 void SetCover(Cover* cover);
