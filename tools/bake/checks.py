@@ -8,6 +8,9 @@ from functools import partial
 import tables
 from jobs import BakeError, shown
 
+# A checker built with GCC 12's sanitizers cannot start under the wider address randomisation of recent kernels.
+FIXED_ADDRESSES = ["setarch", "--addr-no-randomize"]
+
 
 def checker(program, content):
     """A check for `bake`: `program` prints the fault as a line of JSON and exits 1."""
@@ -16,7 +19,7 @@ def checker(program, content):
 
 def _check(program, content, out, planned):
     try:
-        result = subprocess.run([program, out], capture_output=True, text=True)
+        result = subprocess.run([*_fixed_addresses(), program, out], capture_output=True, text=True)
     except OSError as error:
         raise BakeError(f"{program}: {error.strerror}") from None
     if result.returncode == 0:
@@ -36,3 +39,10 @@ def _at_source(fault, out, planned):
         if fault.startswith(output + ":"):
             return f"{shown(job.source)}{fault[len(output):]}"
     return f"{shown(out)}/{fault}"
+
+
+def _fixed_addresses():
+    try:
+        return FIXED_ADDRESSES if subprocess.run([*FIXED_ADDRESSES, "true"]).returncode == 0 else []
+    except OSError:
+        return []
