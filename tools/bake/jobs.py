@@ -143,9 +143,11 @@ def _plan(steps, content):
                     raise BakeError(f"{shown(job.source)}: {job.output} is already made from "
                                     f"{shown(planned[job.output][1].source)}")
                 planned[job.output] = (step, job)
-        except (OSError, ValueError, LookupError, TypeError) as error:
+        except BakeError:
+            raise
+        except Exception as error:
             # Every reader names its own file; this is for whatever one of them did not foresee.
-            raise BakeError(f"{shown(content / step.FOLDERS[0].name)}: {error}") from None
+            raise BakeError(f"{shown(content / step.FOLDERS[0].name)}: {_said(error)}") from None
     return planned
 
 
@@ -188,12 +190,18 @@ def _make(job, out):
         target.parent.mkdir(parents=True, exist_ok=True)
         job.make(partial)
         partial.replace(target)
-    except (BakeError, OSError, ValueError, LookupError, TypeError) as error:
+    except Exception as error:
         # What was made before no longer matches its source.
         partial.unlink(missing_ok=True)
         target.unlink(missing_ok=True)
-        return f"{shown(job.source)}: {job.output}: {error}"
+        return f"{shown(job.source)}: {job.output}: {_said(error)}"
     return None
+
+
+def _said(error):
+    """An error's own words, and its kind where they need it."""
+    known = isinstance(error, (BakeError, OSError, ValueError))
+    return str(error) if known and str(error) else f"{type(error).__name__}: {error}"
 
 
 def _remove(out, output):
