@@ -4,7 +4,6 @@ They start from a copy of the shipped content and of its baked resources, so tha
 changes. STACKWAGON_BIN is the folder of the built programs."""
 
 import os
-import re
 import shutil
 import subprocess
 import sys
@@ -24,12 +23,16 @@ MISTAKES = [
      "content/tables/levels.py: level 1, wave 1: monster 42 is not a monster"),
     ("tables/weapons.py", ("price=170", "price=-170"),
      "content/tables/weapons.py: weapon 6 (Cannon), price: -170 is below 0"),
-    ("tables/monsters.py", ("speed=1.3, flies=True),\n]", "speed=1.3, flies=True),\n    monster(10, \"Gremlin\", 9, 6, 2),\n]"),
+    ("tables/monsters.py", ("flies=True),\n]", 'flies=True),\n    monster(10, "Gremlin", 9, 6, 2),\n]'),
      "content/tables/monsters.py: monster 10 (Gremlin): the template Prefabs/Enemy/Gremlin is missing"),
-    ("tables/levels.py", ("[GOLD_VIDEO_LEAST, GOLD_VIDEO_COOLDOWN]", "[GOLD_VIDEO_LEAST]"), None),
+    ("tables/levels.py", ("[GOLD_VIDEO_LEAST, GOLD_VIDEO_COOLDOWN]", "[GOLD_VIDEO_LEAST]"),
+     "content/tables/levels.py: constants 8: data1 has no index 1 (seconds between gold videos)"),
+    ("tables/rewards.py", ("WAVE_GEMS, WAVE_GEMS_STEP = 30,", "WAVE_GEMS, WAVE_GEMS_STEP = -30,"),
+     "content/tables/rewards.py: reward 101, resolveRes 1.num: -30 is below 0"),
     ("templates/Prefabs/Enemy/Imp.json", ('"components"', '"compnents"'),
      'content/templates/Prefabs/Enemy/Imp.json: unknown key "compnents"'),
-    ("skeletons/Imp.json", ('"bone": "tail"', '"bone": "tial"'), 'content/skeletons/Imp.json: tail: unknown bone "tial"'),
+    ("skeletons/Imp.json", ('"bone": "tail"', '"bone": "tial"'),
+     'content/skeletons/Imp.json: tail: unknown bone "tial"'),
 ]
 
 
@@ -61,10 +64,7 @@ class ChecksTest(unittest.TestCase):
                 source.write_text(original)
                 for result in results:
                     self.assertEqual(result.returncode, 1)
-                    if said:
-                        self.assertEqual(result.stderr.strip(), said)
-                    else:
-                        self.assertRegex(result.stderr, rf"^content/tables/\w+\.py: [^\n]+\n$")
+                    self.assertEqual(result.stderr.strip(), said)
                 self.assertEqual((self.folder / "out/.half-baked").read_text().strip(), results[0].stderr.strip())
                 self.assertEqual(self.bake().returncode, 0)
                 self.assertFalse((self.folder / "out/.half-baked").exists())

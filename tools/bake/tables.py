@@ -81,22 +81,40 @@ def _row_name(noun, row, number):
 
 
 class _Formulas:
-    def __init__(self, package):
+    """The tables, and where each row comes from: the module whose function made it, if that module has tables of
+    its own, or else the module that lists it. So a reward is told of where its numbers are, and a row of constants
+    of the module that lists it, not of the helper that shaped it."""
+
+    def __init__(self, package, made):
         self.tables = package.TABLES
         self._init = Path(package.__file__)
-        # The module that lists a table, and the one that lists each row, by the row's identity.
         self._tables, self._rows = {}, {}
-        for name, module in sorted(sys.modules.items()):
-            if name.startswith(PACKAGE + "."):
-                for table, rows in getattr(module, "TABLES", {}).items():
+        modules = [module for name, module in sorted(sys.modules.items()) if name.startswith(PACKAGE + ".")]
+        owners = {Path(module.__file__) for module in modules if hasattr(module, "TABLES")}
+        for module in modules:
+            listed = [*getattr(module, "TABLES", {}).items(), ("", getattr(module, "CONSTANTS", []))]
+            for table, rows in listed:
+                if table:
                     self._tables.setdefault(table, Path(module.__file__))
-                    for row in rows:
-                        self._rows.setdefault(id(row), Path(module.__file__))
-                for row in getattr(module, "CONSTANTS", []):
-                    self._rows.setdefault(id(row), Path(module.__file__))
+                for row in rows:
+                    maker = made.get(id(row), (None, None))[1]
+                    self._rows.setdefault(id(row), maker if maker in owners else Path(module.__file__))
 
     def origin(self, table, row):
         return self._rows.get(id(row)) or self._tables.get(table, self._init)
+
+
+def _noting_makers(folder, made):
+    """A profiler that notes the module of the function that first returns each dict, alone or in a list. It keeps
+    what it notes alive, so that no later row takes the identity of one that is gone."""
+
+    def note(frame, event, value):
+        if event == "return" and Path(frame.f_code.co_filename).parent == folder:
+            for each in value if isinstance(value, list) else [value]:
+                if isinstance(each, dict):
+                    made.setdefault(id(each), (each, Path(frame.f_code.co_filename)))
+
+    return note
 
 
 _formulas = {}
@@ -108,6 +126,8 @@ def _run_formulas(source):
     sys.dont_write_bytecode = True  # keeps content/ free of caches
     description = importlib.util.spec_from_file_location(PACKAGE, source)
     package = sys.modules[PACKAGE] = importlib.util.module_from_spec(description)
+    made = {}
+    sys.setprofile(_noting_makers(source.parent, made))
     try:
         description.loader.exec_module(package)
     except SyntaxError as error:
@@ -116,5 +136,7 @@ def _run_formulas(source):
         frames = traceback.extract_tb(error.__traceback__)
         place = ([frame for frame in frames if Path(frame.filename).parent == source.parent] or frames)[-1]
         raise BakeError(f"{shown(place.filename)}:{place.lineno}: {error!r}") from None
-    _formulas[source] = _Formulas(package)
+    finally:
+        sys.setprofile(None)
+    _formulas[source] = _Formulas(package, made)
     return _formulas[source]
