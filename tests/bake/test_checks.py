@@ -69,6 +69,7 @@ class ChecksTest(unittest.TestCase):
                 self.assertEqual(self.bake().returncode, 0)
                 self.assertFalse((self.folder / "out/.half-baked").exists())
 
+    @unittest.skipUnless((BIN / "playtest").exists(), "needs the built playtest")
     def test_the_game_refuses_what_the_bake_left_half_done(self):
         source = self.folder / "content/tables/weapons.py"
         original = source.read_text()
