@@ -17,6 +17,8 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/layout.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::string_view kLayersPath = "Config/Layers";
@@ -31,6 +33,8 @@ const Platform& Platform::Get()
 
 Engine::Engine(const Platform& platform, const Options& options) : platform(platform)
 {
+    if (!options.takesHalfBaked)
+        std::ranges::for_each(options.resourceFolders, Resources::RefuseHalfBaked);
     currentPlatform = &this->platform;
     Time::Reset();
     Log::SetEnabled(true);

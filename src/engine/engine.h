@@ -12,6 +12,8 @@ public:
         /// The first folder that has a resource wins.
         std::vector<std::string> resourceFolders;
         uint64_t seed = 0;
+        /// Only the bake's own check opens a folder that it has not passed yet.
+        bool takesHalfBaked = false;
     };
 
     /// What `platform` points at must outlive the engine.

@@ -26,7 +26,7 @@ class BakeTest(unittest.TestCase):
 
     def write(self, name, text):
         (self.content / name).parent.mkdir(parents=True, exist_ok=True)
-        (self.content / name).write_text(text)
+        (self.content / name).write_bytes(text.encode("utf-8", "surrogateescape"))
 
     def bake(self):
         command = [sys.executable, BAKE, self.content, self.out, "--only", "sprites", "copies"]
@@ -69,6 +69,10 @@ class BakeTest(unittest.TestCase):
             ("art/Kit/b.svg", sheet('<svg id="wide" width="2041" height="8"/>'), "1 to 2040"),
             ("art/Kit/b.svg", sheet('<svg id="lost" width="8" height="8"><use href="#gone"/></svg>'), "#gone"),
             ("skeletons/Imp.json", "{,}", "line 1"),
+            ("art/Kit/notes.txt", "", "art/ takes a folder of sprite sheets (.svg) for each atlas"),
+            ("art/loose.svg", sheet(PANEL), "art/ takes a folder of sprite sheets"),
+            ("templates/Prefabs/Imp.jsn", "{}", "templates/ takes object templates and settings (.json)"),
+            ("templates/Prefabs/Imp.json", "\udcff{}", "can't decode byte 0xff"),
         ]:
             with self.subTest(complaint):
                 self.write(name, text)
@@ -78,3 +82,22 @@ class BakeTest(unittest.TestCase):
                     self.assertEqual(result.returncode, 1)
                     self.assertIn(name, result.stderr)
                     self.assertIn(complaint, result.stderr)
+
+    def test_a_failed_bake_leaves_nothing_that_no_longer_matches_its_source(self):
+        self.write("skeletons/Imp.json", '{"bones": []}')
+        self.bake()
+        self.write("skeletons/Imp.json", "{,}")
+        self.assertEqual(self.bake().returncode, 1)
+        self.assertFalse((self.out / "Skeletons/Imp.json").exists())
+        self.assertIn("skeletons/Imp.json", (self.out / ".half-baked").read_text())
+
+        self.write("skeletons/Imp.json", "{}")
+        self.assertEqual(self.bake().returncode, 0)
+        self.assertFalse((self.out / ".half-baked").exists())
+
+    def test_a_folder_that_no_step_reads_is_refused(self):
+        (self.content / "music").mkdir()
+        command = [sys.executable, BAKE, self.content, self.out]
+        result = subprocess.run(command, capture_output=True, text=True)
+        self.assertEqual(result.returncode, 1)
+        self.assertRegex(result.stderr, r"content/music: \S+/content/ holds only the folders art, languages, ")

@@ -43,7 +43,8 @@ class LanguagesTest(unittest.TestCase):
             (folder / "languages" / language / "menu.txt").write_text(text, encoding="utf-8")
         self.table = folder / "out/Config.bytes"
         command = [sys.executable, BAKE, folder, folder / "out", "--only", "languages"]
-        return subprocess.run(command, capture_output=True, text=True).stderr
+        self.result = subprocess.run(command, capture_output=True, text=True)
+        return self.result.stderr
 
     def test_packs_the_whole_table(self):
         self.assertEqual(self.bake(**{language: source for language, source, _ in COLUMNS}), "")
@@ -71,3 +72,8 @@ class LanguagesTest(unittest.TestCase):
         ]:
             with self.subTest(texts):
                 self.assertIn("menu.txt:2:", self.bake(**texts))
+
+    def test_counts_the_lines_still_in_english(self):
+        self.assertEqual(self.bake(english="a = b\nc = d", thai="a = t\nc = d", chs="a = x\nc = y"), "")
+        counts = re.search(r"lines still in English: (.*) \(", self.result.stdout)[1].split(", ")
+        self.assertEqual(counts, [f"{language} {dict(thai=1, chs=0).get(language, 2)}" for language in LANGUAGES[1:]])

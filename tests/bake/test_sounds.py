@@ -39,6 +39,9 @@ class SoundsTest(unittest.TestCase):
 
     def bake(self, recipes):
         (self.content / "sound/test.sfx").write_text(recipes)
+        return self.bake_file()
+
+    def bake_file(self):
         command = [sys.executable, BAKE, self.content, self.out, "--only", "sounds"]
         return subprocess.run(command, capture_output=True, text=True)
 
@@ -57,6 +60,21 @@ class SoundsTest(unittest.TestCase):
         samples = memoryview((self.out / "Sounds/Sounds/hum.wav").read_bytes()[44:]).cast("h")
         steps = [abs(samples[i + 1] - samples[i]) for i in range(len(samples) - 1)]
         self.assertLess(abs(samples[0] - samples[-1]), 3 * max(steps[:100] + steps[-100:]))
+
+    def test_what_is_not_a_recipe_is_refused_with_its_file(self):
+        wave = b"RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x44\xac\0\0"
+        for name, data, complaint in [
+            ("test.sfx", wave, "test.sfx: not text in UTF-8"),
+            ("hit.wav", wave, "hit.wav: " + "{}/ takes effect recipes (.sfx) and scores (.abc)"),
+            ("theme.ogg", b"OggS", "theme.ogg: " + "{}/ takes effect recipes"),
+        ]:
+            with self.subTest(name):
+                (self.content / "sound" / name).write_bytes(data)
+                result = self.bake(RECIPES) if name != "test.sfx" else self.bake_file()
+                (self.content / "sound" / name).unlink()
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(complaint.format(self.content / "sound"), result.stderr)
+                self.assertNotIn("Traceback", result.stderr)
 
     def test_a_loudness_out_of_reach_is_refused_with_its_file(self):
         result = self.bake("sound crack -2\n  0  0  .05  hit  whitenoise\n")

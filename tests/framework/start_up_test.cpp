@@ -53,4 +53,16 @@ TEST_F(StartUpTest, AMalformedTemplateFailsWithItsFileAndField)
     EXPECT_TRUE(IsLoading());
 }
 
+TEST_F(StartUpTest, AFolderThatABakeLeftHalfDoneIsRefusedByName)
+{
+    AddResource(".half-baked", "content/tables/weapons.py: weapon 6 (Cannon), price: -170 is below 0\n");
+    try {
+        Restart();
+        FAIL() << "the engine started";
+    } catch (const ContentError& error) {
+        EXPECT_THAT(error.what(), HasSubstr(" is half-baked"));
+        EXPECT_THAT(error.what(), HasSubstr("weapons.py: weapon 6 (Cannon)"));
+    }
+}
+
 } // namespace

@@ -3,9 +3,13 @@
 import json
 from functools import partial
 
-from jobs import Job
+from jobs import Folder, Job
 
 DESTINATIONS = {"templates": "", "skeletons": "Skeletons/"}
+FOLDERS = [
+    Folder("templates", (".json",), "object templates and settings (.json)"),
+    Folder("skeletons", (".json",), "skeletons (.json)"),
+]
 
 
 def jobs(content):

@@ -3,9 +3,11 @@
 import hashlib
 import re
 import struct
+import sys
+from dataclasses import replace
 from pathlib import Path
 
-from jobs import BakeError, data_job
+from jobs import BakeError, Folder, data_job, read_text, shown
 
 # The game's own list of languages, one a line: X(folder, column, ...).
 LIST = Path(__file__).resolve().parents[2] / "src/data/localization/languages.h"
@@ -23,6 +25,7 @@ BUILD_ID = "7c1e5a90d3b84f26a6e0c94b51f8d237"  # Table::GetBuildID
 ROW_TAG = 0xA0000
 FIELD_TAG = 0x60000
 ESCAPES = {"n": "\n", "s": " ", "\\": "\\"}
+FOLDERS = [Folder("languages", (".txt",), "a folder of texts (.txt) for each language", depth=2)]
 
 
 def jobs(content):
@@ -31,10 +34,22 @@ def jobs(content):
         return
     for folder in root.iterdir():
         if folder.is_dir() and folder.name not in LANGUAGES:
-            raise BakeError(f"{folder}: not one of {', '.join(LANGUAGES)}")
+            raise BakeError(f"{shown(folder)}: not one of {', '.join(LANGUAGES)}")
     english = _read_language(root / LANGUAGES[0])
     columns = [english] + [_read_translation(root / name, english) for name in LANGUAGES[1:]]
-    yield data_job("Config.bytes", root, pack([key, *(column[key] for column in columns)] for key in english))
+    job = data_job("Config.bytes", root, pack([key, *(column[key] for column in columns)] for key in english))
+    counts = [f"{name} {sum(column[key] == text for key, text in english.items())}"
+              for name, column in zip(LANGUAGES[1:], columns[1:])]
+    yield replace(job, said=f"languages: lines still in English: {', '.join(counts)} "
+                            f"(python3 tools/bake/languages.py LANGUAGE lists them)")
+
+
+def still_english(root, name):
+    """The lines of a language whose texts are those of English: untranslated, or the same in both."""
+    english = _read_language(root / LANGUAGES[0])
+    for place, key, text in _entries(root / name):
+        if english.get(key) == text:
+            yield f"{place}: {key} = {text}"
 
 
 def pack(rows):
@@ -45,7 +60,7 @@ def pack(rows):
 def _read_translation(folder, english):
     texts = _read_language(folder, english)
     if lacking := [f'"{key}"' for key in english if key not in texts]:
-        raise BakeError(f"{folder}: no text for {', '.join(lacking)}")
+        raise BakeError(f"{shown(folder)}: no text for {', '.join(lacking)}")
     return texts
 
 
@@ -65,17 +80,14 @@ def _read_language(folder, reference=None):
 
 def _entries(folder):
     for source in sorted(folder.glob("*.txt")):
-        try:
-            lines = source.read_text(encoding="utf-8-sig").split("\n")
-        except UnicodeDecodeError as error:
-            raise BakeError(f"{source}: {error}") from None
+        lines = read_text(source).split("\n")
         for number, line in enumerate(lines, 1):
             if not line.strip() or line.lstrip().startswith("#"):
                 continue
             key, separator, text = (line + " ").partition(" = ")
             if not separator or not key.strip():
-                raise BakeError(f'{source}:{number}: expected "key = text"')
-            yield f"{source}:{number}", _unescape(key), _unescape(text)
+                raise BakeError(f'{shown(source)}:{number}: expected "key = text"')
+            yield f"{shown(source)}:{number}", _unescape(key), _unescape(text)
 
 
 def _unescape(text):
@@ -98,3 +110,13 @@ def _int(number):
 def _string(text):
     raw = text.encode()
     return _int(len(raw)) + raw
+
+
+if __name__ == "__main__":
+    # languages.py LANGUAGE: the lines of content/languages/LANGUAGE/ that are still in English.
+    if len(sys.argv) != 2 or sys.argv[1] not in LANGUAGES[1:]:
+        sys.exit(f"usage: languages.py LANGUAGE, one of {', '.join(LANGUAGES[1:])}")
+    try:
+        print(*still_english(LIST.parents[3] / "content/languages", sys.argv[1]), sep="\n")
+    except BakeError as error:
+        sys.exit(str(error))

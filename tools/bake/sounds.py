@@ -12,7 +12,7 @@ from functools import partial
 from operator import add
 from pathlib import Path
 
-from jobs import BakeError, Job, run_tool
+from jobs import BakeError, Folder, Job, read_text, run_tool, shown
 
 MIXER_RATE = 44100  # what the game mixes at: a clip at another rate is converted, and held in memory, at a cost
 EFFECT_RATE = MUSIC_RATE = MIXER_RATE
@@ -37,6 +37,7 @@ ENVELOPES = {
     "noise": lambda t, length: math.sqrt(min(t / OVERLAP, 1, (length - t) / OVERLAP)),
 }
 BEDS = ("tone", "noise")
+FOLDERS = [Folder("sound", (".sfx", ".abc"), "effect recipes (.sfx) and scores (.abc)", depth=1)]
 
 
 @dataclass
@@ -63,7 +64,7 @@ def jobs(content):
     for source in sorted((content / "sound").glob("*.sfx")):
         for recipe in read_recipes(source):
             if recipe.name in names:
-                raise BakeError(f"{source}: a second sound is named {recipe.name}")
+                raise BakeError(f"{shown(source)}: a second sound is named {recipe.name}")
             names.add(recipe.name)
             yield Job(f"Sounds/Sounds/{recipe.name}.wav", source, [repr(recipe)], partial(bake_effect, recipe))
     for source in sorted((content / "sound").glob("*.abc")):
@@ -72,7 +73,7 @@ def jobs(content):
 
 def read_recipes(source):
     recipes = []
-    for number, line in enumerate(source.read_text(encoding="utf-8").splitlines(), 1):
+    for number, line in enumerate(read_text(source).splitlines(), 1):
         try:
             match re.sub(r"(^|\s)#.*", "", line).split():
                 case []:
@@ -91,7 +92,7 @@ def read_recipes(source):
                 case _:
                     raise ValueError("expected a sound, one of its layers or its mix")
         except ValueError as error:
-            raise BakeError(f"{source}:{number}: {error}") from None
+            raise BakeError(f"{shown(source)}:{number}: {error}") from None
     return recipes
 
 

@@ -7,12 +7,13 @@ import xml.etree.ElementTree as ET
 from dataclasses import dataclass
 from functools import partial
 
-from jobs import BakeError, Job, data_job, run_tool
+from jobs import BakeError, Folder, Job, data_job, run_tool, shown
 
 SVG = "{http://www.w3.org/2000/svg}"
 MAX_SIDE = 2040
 PLACEMENT = {"x", "y", "width", "height", "viewBox"}
 NAME = re.compile(r"\w[\w.-]*")
+FOLDERS = [Folder("art", (".svg",), "a folder of sprite sheets (.svg) for each atlas", depth=2)]
 REFERENCE = re.compile(r"""(?:href="|url\(['"]?)#([\w.-]+)""")
 
 
@@ -67,15 +68,17 @@ def _read_sheet(source):
     try:
         root = ET.parse(source).getroot()
     except ET.ParseError as error:
-        raise BakeError(f"{source}: {error}") from None
+        raise BakeError(f"{shown(source)}: {error}") from None
+    except OSError as error:
+        raise BakeError(f"{shown(source)}: {error.strerror}") from None
     if root.tag != SVG + "svg":
-        raise BakeError(f"{source}: the root is not an <svg> of the SVG namespace")
+        raise BakeError(f"{shown(source)}: the root is not an <svg> of the SVG namespace")
     sheet = _Sheet(root)
     for element in root.iterfind(SVG + "svg"):
         try:
             yield _read_sprite(sheet, element)
         except ValueError as error:
-            raise BakeError(f"{source}: sprite \"{element.get('id', '')}\": {error}") from None
+            raise BakeError(f"{shown(source)}: sprite \"{element.get('id', '')}\": {error}") from None
 
 
 def _read_sprite(sheet, element):

@@ -139,8 +139,13 @@ void CheckLadder(const MapTable<Row>& table, const std::string& file, const char
                  const std::string& from, const std::string& fromPlace, int first)
 {
     const Row* row = table.GetOrDefault(first);
-    if (!row)
-        Refuse(from, fromPlace, fmt::format("no {} has the id {}", Row::kTypeName, first));
+    if (!row) {
+        MissingRowError error(Row::kTypeName, file, first);
+        if (!fromPlace.empty())
+            error.FoundIn(fromPlace);
+        error.FoundIn(from);
+        throw error;
+    }
     for (; row->*next != 0; row = &table[row->*next])
         if (row->*next != static_cast<long long>(row->Id) + 1)
             Refuse(file, fmt::format("{}, key \"{}\"", RowOf(table, *row), nextKey),

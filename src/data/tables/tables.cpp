@@ -71,8 +71,10 @@ private:
         if (absent == Absent::ZeroMeansNone && id == 0)
             return nullptr;
         const Target* row = nullptr;
-        Tables::ForEachTable(tables, [&]<class Table>(const Table& table, const char*) {
+        const char* file = "";
+        Tables::ForEachTable(tables, [&]<class Table>(const Table& table, const char* name) {
             if constexpr (std::is_same_v<typename Table::RowType, Target>) {
+                file = name;
                 if constexpr (requires { table.GetOrDefault(id); })
                     row = table.GetOrDefault(id);
                 else
@@ -80,7 +82,7 @@ private:
             }
         });
         if (!row && absent != Absent::Allowed)
-            throw TableError(fmt::format("no {} has the id {}", Target::kTypeName, id));
+            throw MissingRowError(Target::kTypeName, file, id);
         return row;
     }
 

@@ -41,6 +41,18 @@ void Resources::SetFolders(std::vector<std::string> folders)
     store->folders = std::move(folders);
 }
 
+void Resources::RefuseHalfBaked(const std::string& folder)
+{
+    std::ifstream note(fs::path(folder) / kHalfBaked);
+    if (!note)
+        return;
+    std::string complaint;
+    std::getline(note, complaint);
+    throw ContentError(
+        fmt::format("{} is half-baked, as its last bake failed{}{}; build again once the bake passes", folder,
+                    complaint.empty() ? "" : ": ", complaint));
+}
+
 std::optional<std::string> Resources::FindFile(std::string_view path)
 {
     if (!StaysInside(path))

@@ -19,6 +19,11 @@ namespace Resources {
 /// The first folder that has a file wins.
 void SetFolders(std::vector<std::string> folders);
 
+/// A bake keeps this file in its folder, holding its complaint, until all it made has passed its checks.
+constexpr std::string_view kHalfBaked = ".half-baked";
+/// Throws ContentError when the folder holds that file: what lies there no longer matches its sources.
+void RefuseHalfBaked(const std::string& folder);
+
 /// Whether a path stays below the folder it is read from: relative, without "..".
 bool StaysInside(std::string_view path);
 /// The file behind a path. A path that would leave the resource folders has none.

@@ -1,0 +1,88 @@
+"""The game's own loaders read every bake: a designer's mistake is told at its source, in the source's words.
+
+They start from a copy of the shipped content and of its baked resources, so that a bake redoes only what a case
+changes. STACKWAGON_BIN is the folder of the built programs."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+BAKE = ROOT / "tools/bake/bake.py"
+BIN = Path(os.environ.get("STACKWAGON_BIN", ROOT / "build/release/bin"))
+CHECKER = BIN / "content_check"
+BAKED = BIN.parent / "resources"
+
+# The file, what a designer does to it, and what the bake says.
+MISTAKES = [
+    ("tables/levels.py", ("[{IMP: 0.6},", "[{IMP: 0.6, 42: 0.3},"),
+     "content/tables/levels.py: level 1, wave 1: monster 42 is not a monster"),
+    ("tables/weapons.py", ("price=170", "price=-170"),
+     "content/tables/weapons.py: weapon 6 (Cannon), price: -170 is below 0"),
+    ("tables/monsters.py", ("flies=True),\n]", 'flies=True),\n    monster(10, "Gremlin", 9, 6, 2),\n]'),
+     "content/tables/monsters.py: monster 10 (Gremlin): the template Prefabs/Enemy/Gremlin is missing"),
+    ("tables/levels.py", ("[GOLD_VIDEO_LEAST, GOLD_VIDEO_COOLDOWN]", "[GOLD_VIDEO_LEAST]"),
+     "content/tables/levels.py: constants 8: data1 has no index 1 (seconds between gold videos)"),
+    ("tables/rewards.py", ("WAVE_GEMS, WAVE_GEMS_STEP = 30,", "WAVE_GEMS, WAVE_GEMS_STEP = -30,"),
+     "content/tables/rewards.py: reward 101, resolveRes 1.num: -30 is below 0"),
+    ("templates/Prefabs/Enemy/Imp.json", ('"components"', '"compnents"'),
+     'content/templates/Prefabs/Enemy/Imp.json: unknown key "compnents"'),
+    ("skeletons/Imp.json", ('"bone": "tail"', '"bone": "tial"'),
+     'content/skeletons/Imp.json: tail: unknown bone "tial"'),
+]
+
+
+@unittest.skipUnless(CHECKER.exists() and (BAKED / ".baked.json").exists(), "needs the built checker and a bake")
+class ChecksTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = Path(tempfile.mkdtemp())
+        shutil.copytree(ROOT / "content", cls.folder / "content")
+        shutil.copytree(BAKED, cls.folder / "out", symlinks=True)
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.folder)
+
+    def bake(self):
+        command = [sys.executable, BAKE, "content", "out", "--check", CHECKER]
+        return subprocess.run(command, capture_output=True, text=True, cwd=self.folder)
+
+    def test_a_mistake_is_told_at_its_source_until_it_is_mended(self):
+        self.assertEqual(self.bake().stderr, "")
+        for name, (before, after), said in MISTAKES:
+            with self.subTest(name):
+                source = self.folder / "content" / name
+                original = source.read_text()
+                self.assertIn(before, original)
+                source.write_text(original.replace(before, after, 1))
+                results = [self.bake(), self.bake()]
+                source.write_text(original)
+                for result in results:
+                    self.assertEqual(result.returncode, 1)
+                    self.assertEqual(result.stderr.strip(), said)
+                self.assertEqual((self.folder / "out/.half-baked").read_text().strip(), results[0].stderr.strip())
+                self.assertEqual(self.bake().returncode, 0)
+                self.assertFalse((self.folder / "out/.half-baked").exists())
+
+    @unittest.skipUnless((BIN / "playtest").exists(), "needs the built playtest")
+    def test_the_game_refuses_what_the_bake_left_half_done(self):
+        source = self.folder / "content/tables/weapons.py"
+        original = source.read_text()
+        source.write_text(original.replace("price=170", "price=-170"))
+        self.bake()
+        source.write_text(original)
+        command = [BIN / "playtest", "--resources", self.folder / "out"]
+        result = subprocess.run(command, input="boot\n", capture_output=True, text=True)
+        self.assertEqual(result.returncode, 1)
+        self.assertRegex(result.stdout, r"/out is half-baked, as its last bake failed: content/tables/weapons.py")
+        self.bake()
+        self.assertEqual(subprocess.run(command, input="boot\n", capture_output=True, text=True).returncode, 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
