@@ -171,6 +171,7 @@ TEST_F(Save, AValueThatTheGameCannotUseGivesWayToTheNearestUsableOneAndThePlayer
         {"levelDataCommon", R"({"boxSaveDatas": [{"weaponSaveData": {"id": 1, "lv": 778}}]})", "level 778"},
         {"levelDataCommon", R"({"boxSaveDatas": [{"weaponSaveData": {"id": 1, "stage": -7}}]})", "stage -7"},
         {"levelDataCommon", R"({"gold": -5, "levelId": 0})", "the gold -5, nearest usable 0"},
+        {"levelDataBoss", R"({"levelId": 1001})", "the level 1001, nearest usable 1000"},
         {"levelDataCommon", R"({"boxSaveDatas": )" + manyBoxes + "}",
          "20000 boxes, of which the car holds the first 9"},
         {"levelDataBoss", R"({"energyLv": -1})", "the energy level -1"},

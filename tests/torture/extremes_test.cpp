@@ -1,3 +1,4 @@
+#include "data/save/record_repair.h"
 #include "scenarios/menu_scenario.h"
 #include "torture/ordeal.h"
 
@@ -18,6 +19,7 @@ struct Extremes : MenuScenario {
         }
     }
 
+    /// Both modes with one weak box, the boss one level behind.
     void BootAt(int level)
     {
         PutSave(*this, Wealth::Extreme);
@@ -26,6 +28,43 @@ struct Extremes : MenuScenario {
                 fmt::format(
                     R"({{"levelId": {}, "gold": {}, "boxSaveDatas": [{{"weaponSaveData": {{"id": 1}}}}]}})",
                     mode == std::string_view("Boss") ? level - 1 : level, kMost));
+        Boot();
+    }
+
+    /// Six cannons at their last stage, with more damage and rapid fire, in boxes of the last level; every
+    /// main weapon at its last level, and the rider in the best pieces at the last slot levels. Against a
+    /// boss no wagon's guns deal more.
+    void BootStrongestAt(int level, int bossLevel)
+    {
+        using nlohmann::json;
+        constexpr int kCannon = 6, kLastBoxLevel = 10, kLastStage = 5, kStepsPerStage = 5;
+        constexpr int kBuffs[] = {6001, 6002, 6003, 6011};
+        // Main weapons and slots count their levels from 0.
+        constexpr int kLastMainLevel = 29, kLastSlotLevel = 59, kBestPiece = 8;
+        json wagon = {{"levelEnum", 0}};
+        for (int box = 0; box < 6; ++box)
+            wagon["boxSaveDatas"].push_back(
+                {{"lv", kLastBoxLevel},
+                 {"weaponSaveData", {{"id", kCannon}, {"lv", kStepsPerStage}, {"stage", kLastStage}}}});
+        for (int stage = 2; const int buff : kBuffs)
+            wagon["weaponBuffChoose"][std::to_string(kCannon)].push_back({{"id", buff}, {"stage", stage++}});
+        json mainWeapons, slots;
+        for (int id = 1; id <= kCannon; ++id)
+            mainWeapons["dic"][std::to_string(id)] = {{"id", id}, {"lv", kLastMainLevel}};
+        for (int slot = 1; slot <= 4; ++slot)
+            slots[std::to_string(slot)] = {
+                {"lv", kLastSlotLevel},
+                {"equipItemSaveData",
+                 {{"userId", fmt::format("worn {}", slot)}, {"id", slot * 10 + kBestPiece}}}};
+
+        PutSave(*this, Wealth::Extreme);
+        wagon["levelId"] = level;
+        Put("levelDataCommon", wagon.dump());
+        wagon["levelId"] = bossLevel;
+        wagon["levelEnum"] = 1;
+        Put("levelDataBoss", wagon.dump());
+        Put("weaponMainData", mainWeapons.dump());
+        Put("equipData", json{{"playerEquipDic", slots}}.dump());
         Boot();
     }
 
@@ -77,24 +116,33 @@ TEST_F(Extremes, FullPursesStayFullAndStillPay)
     }
 }
 
-TEST_F(Extremes, TheFarthestLevelsPlayInBothModes)
+TEST_F(Extremes, TheFarthestLevelPlaysInBothModes)
 {
-    for (const int level : {1'000'000, kMost}) {
-        SCOPED_TRACE(level);
-        BootAt(level);
-        LoseRun();
-        EXPECT_EQ(Record("levelDataCommon")["gold"], kMost);
-        EXPECT_EQ(Record("levelDataCommon")["levelId"], level);
+    BootAt(kFarthestLevel);
+    LoseRun();
+    EXPECT_EQ(Record("levelDataCommon")["gold"], kMost);
+    EXPECT_EQ(Record("levelDataCommon")["levelId"], kFarthestLevel);
 
-        OpenTab("Boss");
-        ExpectSoundTexts();
-        Tap("BossBtn");
-        LoseRun();
-        EXPECT_EQ(Record("levelDataBoss")["gold"], kMost);
-        EXPECT_GT(Record("playerData")["levelProcess_Boss"]["damage"], 0);
-        EXPECT_THAT(Stats().errors, testing::IsEmpty());
-        Quit();
-    }
+    OpenTab("Boss");
+    ExpectSoundTexts();
+    Tap("BossBtn");
+    LoseRun();
+    EXPECT_EQ(Record("levelDataBoss")["gold"], kMost);
+    EXPECT_GT(Record("playerData")["levelProcess_Boss"]["damage"], 0);
+}
+
+/// So no player gets there, and of the bosses that a save may hold, the one of most life falls in minutes.
+TEST_F(Extremes, AtTheFarthestLevelTheStrongestWagonIsOverrunAndBeatsEveryBossInMinutes)
+{
+    constexpr int kLevels = 10, kMostLife = kFarthestLevel - kLevels;
+    BootStrongestAt(kFarthestLevel, kMostLife);
+    LoseRun();
+    Tap("Panel_Reward/Panel"); // of the first wave, the one it passes
+    OpenTab("Boss");
+    Tap("BossBtn");
+    Tap("StartBtn");
+    Wait("Panel_Reward", kLongRun);
+    EXPECT_EQ(Record("levelDataBoss")["levelId"], kMostLife + 1);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "torture/ordeal.h"
 
+#include "data/save/record_repair.h"
 #include "playtest/playtest.h"
 #include "support/seeded_records.h"
 
@@ -37,7 +38,7 @@ void PutSave(Playtest& game, Wealth wealth)
     else if (wealth == Wealth::Rich)
         PutProgress(game, 7, 5'000'000, 100'000, 40);
     else if (wealth == Wealth::Extreme)
-        PutProgress(game, 1'000'000, kMost, kMost, 40);
+        PutProgress(game, kFarthestLevel, kMost, kMost, 40);
 }
 
 Records CommittedRecords(Playtest& game)

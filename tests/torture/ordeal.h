@@ -25,7 +25,7 @@ enum class Wealth {
     /// A few of everything, so that the money runs out, and a key to the boss.
     Modest,
     Rich,
-    /// Level 1,000,000, and every balance at the largest int.
+    /// The farthest level that a save may hold, and every balance at the largest int.
     Extreme
 };
 

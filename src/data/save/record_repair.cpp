@@ -90,6 +90,8 @@ RecordChanges Repair(const std::string& key, LevelSaveData& record)
     Mender mend{key};
     mend.AtLeast(record.gold, 0, "the gold");
     mend.AtLeast(record.levelId, 1, "the level");
+    if (record.levelId > kFarthestLevel)
+        mend.Set(record.levelId, kFarthestLevel, "the level");
     mend.Row(record.energyLv, tables.LB_EnergyConfig, "the energy level");
 
     const size_t mostBoxes = std::max(tables.Read(cfg::discrete::kMostBoxes), 0);

@@ -11,6 +11,12 @@
 
 using RecordChanges = std::vector<std::string>;
 
+/// The last level of the hundredth pass through the ten levels. Monsters gain life and attack with every pass
+/// while the wagon has a last level, and the strongest wagon is overrun by the seventh pass: a record of a
+/// later level was never earned. From about the seven-hundredth pass, a boss and that wagon would need over a
+/// quarter of an hour to break each other.
+constexpr int kFarthestLevel = 1'000;
+
 RecordChanges Repair(const std::string& key, LevelSaveData& record);
 RecordChanges Repair(const std::string& key, PlayerSaveData& record);
 RecordChanges Repair(const std::string& key, ShopSaveData& record);
