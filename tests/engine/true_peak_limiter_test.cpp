@@ -92,10 +92,11 @@ TEST(TruePeakLimiterTest, LetsAQuietMixThroughLaterAndComesBackToItAfterALoudOne
     const std::vector<float> quiet = Wave(0.5, chord, [&](int frame) { return chord(frame + 100); });
     const int delay = TruePeakLimiter(kRate).Delay();
     EXPECT_LT(delay, 0.003 * kRate) << "a hit is heard late";
+    const size_t lag = 2 * static_cast<size_t>(delay);
 
     const std::vector<float> passed = Limited(quiet);
     for (size_t i = 0; i < quiet.size(); ++i)
-        ASSERT_EQ(passed[i], i < 2 * size_t(delay) ? 0 : quiet[i - 2 * delay]) << i;
+        ASSERT_EQ(passed[i], i < lag ? 0 : quiet[i - lag]) << i;
 
     // A second of a loud square, and then the quiet chord, as it was in full from a second and a half on.
     std::vector<float> loudThenQuiet = Wave(
@@ -104,5 +105,5 @@ TEST(TruePeakLimiterTest, LetsAQuietMixThroughLaterAndComesBackToItAfterALoudOne
         loudThenQuiet.insert(loudThenQuiet.end(), quiet.begin(), quiet.end());
     const std::vector<float> recovered = Limited(loudThenQuiet);
     for (size_t i = recovered.size() - quiet.size(); i < recovered.size(); ++i)
-        ASSERT_NEAR(recovered[i], loudThenQuiet[i - 2 * delay], 1e-5) << i;
+        ASSERT_NEAR(recovered[i], loudThenQuiet[i - lag], 1e-5) << i;
 }
