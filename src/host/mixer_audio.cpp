@@ -4,6 +4,8 @@
 #include "engine/core/math.h"
 #include "engine/core/numbers.h"
 
+#include <algorithm>
+#include <span>
 #include <utility>
 
 namespace {
@@ -11,6 +13,9 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
 constexpr int kForever = -1;
+/// Of every sound's level, in the mix before the limiter.
+constexpr float kHeadroom = 0.5f;
+constexpr float kFullScale = 32768;
 
 int Level(float share, int full)
 {
@@ -34,8 +39,16 @@ MixerAudio::MixerAudio()
 {
     isOpen = audio && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr,
                                           SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) == 0;
-    if (isOpen)
-        Mix_AllocateChannels(kEffectChannels);
+    if (!isOpen)
+        return;
+    Mix_AllocateChannels(kEffectChannels);
+    int rate = kSampleRate, channels = 2;
+    Uint16 format = AUDIO_S16SYS;
+    Mix_QuerySpec(&rate, &format, &channels);
+    limiter.emplace(rate);
+    mix.reserve(2 * kBufferSamples);
+    Mix_MasterVolume(Level(kHeadroom, MIX_MAX_VOLUME));
+    Mix_RegisterEffect(MIX_CHANNEL_POST, Limit, nullptr, this);
 }
 
 MixerAudio::~MixerAudio()
@@ -133,7 +146,7 @@ void MixerAudio::SetVolume(Voice voice, float volume, float pan)
 {
     const auto channel = ChannelOf(voice);
     if (channel == kMusicChannel) {
-        Mix_VolumeMusic(Level(volume, MIX_MAX_VOLUME));
+        Mix_VolumeMusic(Level(kHeadroom * volume, MIX_MAX_VOLUME));
     } else if (channel) {
         Mix_Volume(*channel, Level(volume, MIX_MAX_VOLUME));
         Mix_SetPanning(*channel, static_cast<Uint8>(Level(1 - pan, 255)),
@@ -172,6 +185,21 @@ void MixerAudio::ApplyPause(int channel)
         (isHeld ? Mix_PauseMusic : Mix_ResumeMusic)();
     else
         (isHeld ? Mix_Pause : Mix_Resume)(channel);
+}
+
+/// The device takes 16-bit stereo, as it was opened.
+void MixerAudio::Limit(int, void* bytes, int length, void* audio)
+{
+    auto& self = *static_cast<MixerAudio*>(audio);
+    const std::span samples(static_cast<int16_t*>(bytes), static_cast<size_t>(length) / sizeof(int16_t));
+    self.mix.resize(samples.size());
+    std::ranges::transform(samples, self.mix.begin(), [](int16_t sample) {
+        return static_cast<float>(sample) / (kHeadroom * kFullScale);
+    });
+    self.limiter->Process(self.mix);
+    std::ranges::transform(self.mix, samples.begin(), [](float sample) {
+        return static_cast<int16_t>(std::clamp(std::lround(sample * kFullScale), -32768L, 32767L));
+    });
 }
 
 std::optional<int> MixerAudio::ChannelForNewEffect() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/true_peak_limiter.h"
 #include "host/looped_clip.h"
 #include "host/sample_queue.h"
 #include "host/sdl_handle.h"
@@ -10,10 +11,13 @@
 
 /// Plays through the system's audio device, and is silent when there is none. WAV files are kept in memory,
 /// in the mixer's format, or as the file holds them for a sound that loops (looped_clip.h); Ogg files are
-/// music, streamed one at a time.
+/// music, streamed one at a time. Everything is mixed 6 dB under its level, so that a crowd of sounds has
+/// room before it clips, and brought back up through a limiter on the way out.
 class MixerAudio final : public SilentAudio {
 public:
     MixerAudio();
+    /// The mixer holds on to it.
+    MixerAudio(const MixerAudio&) = delete;
     ~MixerAudio() override;
 
     /// When every channel is busy, the oldest sound that does not loop gives way.
@@ -47,6 +51,8 @@ private:
     std::optional<int> ChannelForNewEffect() const;
     std::optional<int> ChannelOf(Voice voice) const;
     void ApplyPause(int channel);
+    /// A mixer effect on the whole mix.
+    static void Limit(int channel, void* bytes, int length, void* audio);
 
     SdlSubsystem audio{SDL_INIT_AUDIO};
     bool isOpen = false;
@@ -58,4 +64,7 @@ private:
     /// A stream's channel loops this, and an effect writes the stream over it.
     std::array<Uint8, 4096> zeros{};
     Mix_Chunk silence{0, zeros.data(), sizeof zeros, MIX_MAX_VOLUME};
+    std::optional<TruePeakLimiter> limiter;
+    /// The mix, on its way through the limiter.
+    std::vector<float> mix;
 };

@@ -1,4 +1,5 @@
 #include "framework/core/global_data_manager.h"
+#include "framework/sound/menu_cue.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/sound/sound_player.h"
 #include "support/test_engine.h"
@@ -88,6 +89,28 @@ TEST_F(SoundTest, CrossFadesOnlyToAnotherClip)
     StepSeconds(1);
     EXPECT_TRUE(audio.played.at(0).isStopped);
     EXPECT_NEAR(audio.played.at(1).volume, 0.4, 0.05);
+}
+
+TEST_F(SoundTest, TheMusicMakesRoomForTheEndOfARunAndComesBackAfterIt)
+{
+    AddResource("Sounds/Sounds/ui_tap.wav", "");
+    for (const std::string_view cue : {MenuCue::Win, MenuCue::Lose}) {
+        AddResource("Sounds/Sounds/" + std::string(cue) + ".wav", "");
+        Sound().PlayBGM("day", 0.8f);
+        const auto music = [&, playing = audio.played.size() - 1] { return audio.played.at(playing).volume; };
+        MenuCue::Play(MenuCue::Tap);
+        StepSeconds(0.2f);
+        EXPECT_EQ(music(), 0.8f) << "under a tap";
+
+        MenuCue::Play(cue);
+        StepSeconds(0.2f);
+        EXPECT_NEAR(music(), 0.2f, 1e-6) << cue;
+        // A fade goes on beneath.
+        Sound().SetBGMVolume(0.4f);
+        EXPECT_NEAR(music(), 0.1f, 1e-6) << cue;
+        StepSeconds(1.4f);
+        EXPECT_EQ(music(), 0.4f) << cue;
+    }
 }
 
 TEST_F(SoundTest, APlayerKeepsItsSourceUntilItIsReleased)

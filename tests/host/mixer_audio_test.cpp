@@ -3,7 +3,10 @@
 #include "engine/core/log.h"
 #include "host/paths.h"
 #include "support/temp_folder.h"
+#include "support/true_peak.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <future>
 #include <gmock/gmock.h>
@@ -132,6 +135,21 @@ TEST(MixerAudioTest, AStreamReachesTheMix)
     EXPECT_EQ(future.wait_for(std::chrono::minutes(1)), std::future_status::ready);
 }
 
+TEST(MixerAudioTest, EveryShippedSoundAtOnceStaysUnderTheCeilingOfTheTruePeak)
+{
+    MixerAudio audio = OpenWith("dummy");
+    MixRecorder recorder(2 * 22050);
+    for (const auto& entry : std::filesystem::directory_iterator(ShippedResourceFolder() + "/Sounds/Sounds"))
+        audio.Play(entry.path().string(), 1, false);
+    const std::vector<int16_t> heard = recorder.Heard();
+    std::vector<float> mix(heard.size());
+    std::ranges::transform(heard, mix.begin(),
+                           [](int16_t sample) { return static_cast<float>(sample) / 32768; });
+    const double peak = TruePeakDb(mix);
+    EXPECT_LT(peak, -1);
+    EXPECT_GT(peak, -2) << "loud enough to be held down";
+}
+
 TEST(MixerAudioTest, ALoopSoundsSampleForSampleAsTheMixersOwnCopyWould)
 {
     const TempFolder folder;
@@ -141,10 +159,11 @@ TEST(MixerAudioTest, ALoopSoundsSampleForSampleAsTheMixersOwnCopyWould)
         folder.Write("loop" + std::to_string(bytesPerSample) + ".wav", ShortWav(700, bytesPerSample));
         // Several turns of the loop, across more than one of the device's buffers.
         constexpr size_t kSamples = 2 * 5000;
-        MixerAudio audio = OpenWith("dummy");
 
+        // Each from a mixer of its own, since the end of one would be heard at the start of the next.
         std::vector<int16_t> expected;
         {
+            const MixerAudio audio = OpenWith("dummy");
             Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
             ASSERT_NE(chunk, nullptr);
             MixRecorder recorder(kSamples);
@@ -153,6 +172,7 @@ TEST(MixerAudioTest, ALoopSoundsSampleForSampleAsTheMixersOwnCopyWould)
             Mix_HaltChannel(0);
             Mix_FreeChunk(chunk);
         }
+        MixerAudio audio = OpenWith("dummy");
         MixRecorder recorder(kSamples);
         audio.Play(file, 1, true);
         EXPECT_EQ(recorder.Heard(), expected) << bytesPerSample << " bytes a sample";

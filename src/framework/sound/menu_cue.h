@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-/// The short sounds of the menus and of a run's end, which no table names. Each plays once, in 2D.
+/// The short sounds of the menus and of a run's end, which no table names. Each plays once, in 2D; those of
+/// a run's end lower the music while they sound.
 namespace MenuCue {
 
 inline constexpr std::string_view Tap = "ui_tap";

@@ -141,6 +141,7 @@ void SoundManager::_PlaySoundImmediate(const SoundPlayInfo& info, bool isLoop)
 
 void SoundManager::Update()
 {
+    UpdateDuck();
     if (m_SoundSource)
         m_SoundSource->OnUpdate();
     if (m_PlayMode == PlayMode::Update)

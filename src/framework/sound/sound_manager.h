@@ -68,6 +68,8 @@ public:
     void CrossFadeBGM(const AudioClip* clip, float fadeOutTime, float fadeInTime, float volume = 1);
     void StopBGM(bool clearCurrentClip = false);
     void SetBGMVolume(float volume);
+    /// Lowers the music under a sound that has to be heard over it, for `seconds`, and lets it back up after.
+    void DuckBGM(float seconds);
     bool IsBGMPlaying() const;
     bool IsBGMPlayingWith(std::string_view soundName);
     bool IsBGMPlayingWith(const AudioClip* clip) const;
@@ -100,6 +102,7 @@ private:
 
     void Update() override;
     void LateUpdate() override;
+    void UpdateDuck();
 
     void InitAudioSource();
     void LoadSounds();
@@ -120,6 +123,11 @@ private:
     /// This frame's requests.
     std::vector<SoundPlayInfo> m_SoundPlayList;
     Routine m_CurrentBGMFadeCoroutine;
+    /// The music's volume as asked, before it is lowered under another sound.
+    float m_BGMVolume = 1;
+    /// How far the music is lowered, from 0 to all the way, and until when (in real time) it stays down.
+    float m_Duck = 0;
+    double m_DuckUntil = 0;
 };
 
 void Read(JsonValue json, SoundManager::PlayMode& mode);

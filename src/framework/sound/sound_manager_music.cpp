@@ -6,6 +6,10 @@
 namespace {
 
 constexpr float kShortestFade = 1e-4f;
+/// Of the music's volume, under a sound it makes room for: 12 dB down.
+constexpr float kDuckedShare = 0.25f;
+constexpr float kDuckFallSeconds = 0.08f;
+constexpr float kDuckRiseSeconds = 0.6f;
 
 float FadeStep(float fadeTime)
 {
@@ -26,7 +30,7 @@ bool SoundManager::PlayBGM(const AudioClip* clip, float volume)
     m_BGM->Stop();
     m_BGM->clip = clip;
     m_BGM->locality = 0;
-    m_BGM->SetVolume(volume);
+    SetBGMVolume(volume);
     m_BGM->SetLoop(true);
     if (GlobalDataManager::Instance().bgMusic())
         m_BGM->Play();
@@ -87,7 +91,7 @@ Task<> SoundManager::FadeIn(const AudioClip* clip, float fadeInTime, float volum
 
 Task<> SoundManager::FadeOut(float fadeOutTime, Callback<> onFinish)
 {
-    const float startVolume = m_BGM->Volume();
+    const float startVolume = m_BGMVolume;
     for (float progress = 0; progress < 1;) {
         progress += FadeStep(fadeOutTime);
         SetBGMVolume((1 - Clamp01(progress)) * startVolume);
@@ -114,8 +118,25 @@ void SoundManager::StopBGM(bool clearCurrentClip)
 
 void SoundManager::SetBGMVolume(float volume)
 {
+    m_BGMVolume = Clamp01(volume);
     if (m_BGM)
-        m_BGM->SetVolume(volume);
+        m_BGM->SetVolume(m_BGMVolume * (1 - (1 - kDuckedShare) * m_Duck));
+}
+
+void SoundManager::DuckBGM(float seconds)
+{
+    m_DuckUntil = std::max(m_DuckUntil, Time::RealNow() + seconds);
+}
+
+/// In real time, since the game may stand still under the sound.
+void SoundManager::UpdateDuck()
+{
+    const bool isDown = Time::RealNow() < m_DuckUntil;
+    if (!isDown && m_Duck == 0)
+        return;
+    m_Duck = isDown ? std::min(1.f, m_Duck + Time::RealDelta() / kDuckFallSeconds)
+                    : std::max(0.f, m_Duck - Time::RealDelta() / kDuckRiseSeconds);
+    SetBGMVolume(m_BGMVolume);
 }
 
 bool SoundManager::IsBGMPlaying() const
