@@ -16,7 +16,7 @@ void Component::SetResting(bool resting)
     if (resting == isResting)
         return;
     isResting = resting;
-    Scene::Get().Mark(*this);
+    Scene::Get().Rest(*this);
 }
 
 void Component::Ignore(Phase phase)
