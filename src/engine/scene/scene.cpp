@@ -147,7 +147,6 @@ void Scene::Bury(Component& component)
     if (node.rect == &component)
         node.rect = nullptr;
     std::erase_if(node.components, [&](const auto& owned) { return owned.get() == &component; });
-    node.RecountHeard();
 }
 
 void Scene::Bury(Node& root)
