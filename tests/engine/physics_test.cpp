@@ -37,7 +37,7 @@ struct CheckLog : Component {
     bool isSearching = false;
     std::function<bool(const Collider&)> isWanted = [](const Collider&) { return true; };
 
-    void Created() override { node->Get<Collider>()->isChecked = true; }
+    void Created() override { node->Get<Collider>()->kind = Collider::Kind::kCheckedTrigger; }
 
     void TriggerChecked() override
     {
@@ -75,7 +75,7 @@ struct PhysicsTest : testing::Test, TestEngine {
             "children": [{"name": "low", "extends": "Crate", "position": [0, 1]},
                          {"name": "middle", "extends": "Crate", "position": [0, 2]},
                          {"name": "top", "extends": "Crate", "position": [0, 3]},
-                         {"name": "bumper", "position": [1.6, 0], "components": {"BoxCollider": {"isTrigger": true}}}]})");
+                         {"name": "bumper", "position": [1.6, 0], "components": {"BoxCollider": {"kind": "trigger"}}}]})");
         cart->Add<Cart>();
         return cart;
     }
@@ -129,7 +129,7 @@ TEST_F(PhysicsTest, AForceLastsOneStepAndDeactivationClearsTheVelocity)
 
 TEST_F(PhysicsTest, ACallbackMayDisableWhatIsStillToBeReported)
 {
-    Node* zone = Spawn(R"({"components": {"CircleCollider": {"isTrigger": true, "radius": 3}}})");
+    Node* zone = Spawn(R"({"components": {"CircleCollider": {"kind": "trigger", "radius": 3}}})");
     auto* contacts = zone->Add<ContactLog>();
     Node* blocks[] = {Block("block", {1, 0}), Block("block", {-1, 0})};
     contacts->onEnter = [&](Collider&) {
@@ -185,7 +185,7 @@ TEST_F(PhysicsTest, QueriesSeeMovesAtOnceAndRaysHitWhatTheyStartIn)
 TEST_F(PhysicsTest, ACheckedTriggerReportsOnceAStepInTurnWithTheOthers)
 {
     const auto zone = [&](const char* name) {
-        Node* node = Spawn(R"({"components": {"CircleCollider": {"isTrigger": true, "radius": 3}}})");
+        Node* node = Spawn(R"({"components": {"CircleCollider": {"kind": "trigger", "radius": 3}}})");
         node->name = name;
         return node;
     };
@@ -213,8 +213,8 @@ TEST_F(PhysicsTest, ACheckedTriggerHoldsWhatTheStepLeftWhateverEarlierReportsMov
     for (const bool isSearching : {false, true}) {
         SCOPED_TRACE(isSearching);
         Restart();
-        Node* plain = Spawn(R"({"components": {"CircleCollider": {"isTrigger": true, "radius": 3}}})");
-        Node* checked = Spawn(R"({"components": {"CircleCollider": {"isTrigger": true, "radius": 3}}})");
+        Node* plain = Spawn(R"({"components": {"CircleCollider": {"kind": "trigger", "radius": 3}}})");
+        Node* checked = Spawn(R"({"components": {"CircleCollider": {"kind": "trigger", "radius": 3}}})");
         auto* log = checked->Add<CheckLog>();
         log->isSearching = isSearching;
         Node* leaving = Block("A", {1, 0});
@@ -243,7 +243,7 @@ TEST_F(PhysicsTest, ASearchOfACheckedTriggerMeetsWhatItsListHoldsInTheSameOrder)
 {
     const auto zone = [&](bool isSearching) {
         auto* log =
-            Spawn(R"({"components": {"CircleCollider": {"isTrigger": true, "radius": 4}}})")->Add<CheckLog>();
+            Spawn(R"({"components": {"CircleCollider": {"kind": "trigger", "radius": 4}}})")->Add<CheckLog>();
         log->isSearching = isSearching;
         return log;
     };
@@ -266,7 +266,7 @@ struct NoteLog : Component {
     std::map<std::string, bool> wasNoted;
     std::function<void()> afterwards;
 
-    void Created() override { node->Get<Collider>()->isChecked = true; }
+    void Created() override { node->Get<Collider>()->kind = Collider::Kind::kCheckedTrigger; }
 
     void TriggerChecked() override
     {
@@ -289,7 +289,7 @@ TEST_F(PhysicsTest, ANoteIsReadByTheNextSearchesOfAStepUntilAnythingMovesOrTheWo
     std::vector<NoteLog*> zones;
     for (int i = 0; i < 4; ++i)
         zones.push_back(
-            Spawn(R"({"components": {"CircleCollider": {"isTrigger": true, "radius": 3}}})")->Add<NoteLog>());
+            Spawn(R"({"components": {"CircleCollider": {"kind": "trigger", "radius": 3}}})")->Add<NoteLog>());
     Node* a = Block("a", {-1, 0});
     Block("b", {1, 0});
     Node* aside = Block("aside", {9, 0});
@@ -309,7 +309,7 @@ struct SearchAgainstQuery : Component {
     bool isSearching = false;
     std::vector<std::string> found;
 
-    void Created() override { node->Get<Collider>()->isChecked = true; }
+    void Created() override { node->Get<Collider>()->kind = Collider::Kind::kCheckedTrigger; }
 
     void TriggerChecked() override
     {
@@ -344,12 +344,12 @@ TEST_F(PhysicsTest, CheckedTriggersFindWhatAQueryOfEachAloneFindsInTheSameOrder)
     }
     // Ranges near and apart, wide and narrow, one that sees only one layer and one that rides on a body.
     const std::tuple<const char*, Vector2, const char*> ranges[] = {
-        {"wide", {0, 0}, R"("BoxCollider": {"isTrigger": true, "size": [18, 6]})"},
-        {"left", {-8, 2}, R"("CircleCollider": {"isTrigger": true, "radius": 2.5})"},
-        {"right", {9, -3}, R"("BoxCollider": {"isTrigger": true, "size": [3, 2]})"},
-        {"turned", {2, 1}, R"("BoxCollider": {"isTrigger": true, "size": [7, 1]})"},
-        {"layer", {-3, -2}, R"("CircleCollider": {"isTrigger": true, "radius": 4, "sees": ["UI"]})"},
-        {"carried", {0, 0}, R"("BoxCollider": {"isTrigger": true, "size": [5, 5]})"},
+        {"wide", {0, 0}, R"("BoxCollider": {"kind": "trigger", "size": [18, 6]})"},
+        {"left", {-8, 2}, R"("CircleCollider": {"kind": "trigger", "radius": 2.5})"},
+        {"right", {9, -3}, R"("BoxCollider": {"kind": "trigger", "size": [3, 2]})"},
+        {"turned", {2, 1}, R"("BoxCollider": {"kind": "trigger", "size": [7, 1]})"},
+        {"layer", {-3, -2}, R"("CircleCollider": {"kind": "trigger", "radius": 4, "sees": ["UI"]})"},
+        {"carried", {0, 0}, R"("BoxCollider": {"kind": "trigger", "size": [5, 5]})"},
     };
     Node* carrier = Spawn(R"({"position": [4, 3],
         "components": {"RigidBody": {"type": "Kinematic"}, "CircleCollider": {"radius": 1}}})");
@@ -372,8 +372,7 @@ TEST_F(PhysicsTest, CheckedTriggersFindWhatAQueryOfEachAloneFindsInTheSameOrder)
 
 TEST_F(PhysicsTest, AProbeFindsWhatIsThereNowAndCanStopAtTheFirstWanted)
 {
-    Node* probe =
-        Spawn(R"({"components": {"CircleCollider": {"isTrigger": true, "isProbe": true, "radius": 2}}})");
+    Node* probe = Spawn(R"({"components": {"CircleCollider": {"kind": "probe", "radius": 2}}})");
     const auto* trigger = probe->Get<Collider>();
     Block("near", {1, 0});
     Block("far", {-1, 0});
@@ -441,10 +440,11 @@ TEST_P(ContactProbeTest, FindsWhatTouchesItsBodyThereAndNothingMerelyNear)
     // Under a scaled node, as a monster's are.
     Node* probes = Spawn(R"({"position": [0, 0.01], "scale": 2})", middle);
     const auto probe = [&](Vector2 offset, Vector2 size) {
-        return Spawn(fmt::format(R"({{"components": {{"BoxCollider": {{"isTrigger": true, "isProbe": true,
-            "readsContacts": true, "size": {}, "offset": {}}}}}}})",
-                                 at(size), at(offset)),
-                     probes)
+        return Spawn(
+                   fmt::format(
+                       R"({{"components": {{"BoxCollider": {{"kind": "contactProbe", "size": {}, "offset": {}}}}}}})",
+                       at(size), at(offset)),
+                   probes)
             ->Get<Collider>();
     };
     const Collider* front = probe({-0.25f, -0.005f}, {0.1f, 0.2f});
@@ -498,10 +498,11 @@ struct TouchingBallsTest : PhysicsTest {
                                                  {"above", {0, 0.5f}, {0.4f, 0.2f}},
                                                  {"all", {}, {1.2f, 1.2f}}})
             probes[name] =
-                Spawn(fmt::format(R"({{"layer": "Walker", "components": {{"BoxCollider": {{"isTrigger": true,
-                "isProbe": true, "readsContacts": true, "size": [{}, {}], "offset": [{}, {}]}}}}}})",
-                                  size.x, size.y, offset.x, offset.y),
-                      middle)
+                Spawn(
+                    fmt::format(
+                        R"({{"layer": "Walker", "components": {{"BoxCollider": {{"kind": "contactProbe", "size": [{}, {}], "offset": [{}, {}]}}}}}})",
+                        size.x, size.y, offset.x, offset.y),
+                    middle)
                     ->Get<Collider>();
         StepSeconds(0.1f);
     }

@@ -26,7 +26,7 @@ bool WeaponTargetFinder::Prefers(const Contender& candidate, const Contender& cu
 /// A crowd stands in its range, and only the nearest matters.
 void WeaponTargetFinder::Created()
 {
-    m_collider2D->isChecked = true;
+    m_collider2D->kind = Collider::Kind::kCheckedTrigger;
 }
 
 /// Only one that would replace the best so far is worth the exact test of its shape.

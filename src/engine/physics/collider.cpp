@@ -20,13 +20,21 @@ bool IsNear(const Affine& a, const Affine& b)
 
 } // namespace
 
+void Read(JsonValue json, Collider::Kind& kind)
+{
+    ReadEnum(json, kind, {"solid", "trigger", "checkedTrigger", "probe", "contactProbe"});
+}
+
+bool Collider::IsReported() const
+{
+    return kind == Kind::kTrigger || kind == Kind::kCheckedTrigger;
+}
+
 void Collider::Describe(Fields& fields)
 {
     fields("offset", offset);
-    fields("isTrigger", isTrigger);
+    fields("kind", kind);
     fields("sees", sees);
-    fields("isProbe", isProbe);
-    fields("readsContacts", readsContacts);
     fields("friction", friction);
     fields("bounce", bounce);
 }
@@ -35,15 +43,15 @@ void Collider::Enabled()
 {
     layer = node->Layer();
     // A trigger is asked where it is; only a solid one has a fixture to move.
-    hearsMoves = !isTrigger;
-    if (isTrigger && !isProbe)
+    hearsMoves = IsSolid();
+    if (IsReported())
         PhysicsWorld::Get().AddTrigger(*this);
     FindOwner();
 }
 
 void Collider::Disabled()
 {
-    if (isTrigger && !isProbe)
+    if (IsReported())
         PhysicsWorld::Get().RemoveTrigger(*this);
     DropFixture();
     held.clear();
@@ -52,7 +60,7 @@ void Collider::Disabled()
 
 void Collider::Moved()
 {
-    if (isTrigger || isMoved)
+    if (!IsSolid() || isMoved)
         return;
     PhysicsWorld& physics = PhysicsWorld::Get();
     // Its fixture went with the body.
@@ -90,7 +98,7 @@ LayerMask Collider::Seen() const
 template<class Visit>
 void Collider::VisitOverlaps(Visit visit) const
 {
-    if (readsContacts) {
+    if (kind == Kind::kContactProbe) {
         if (!owner || !owner->body)
             return;
         // The place kept on the body's node settles most points without a look at the probe's own nodes; the
@@ -164,7 +172,7 @@ void Collider::FindOwner()
     if (nearest != owner)
         DropFixture();
     owner = nearest;
-    if (owner && readsContacts) {
+    if (owner && kind == Kind::kContactProbe) {
         // The nodes' own products, so that the place is as near as rounding allows to the one they find.
         placeOnBodyNode = Affine::From({});
         for (const Node* between = node; between != owner->node; between = between->Parent())

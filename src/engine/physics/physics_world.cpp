@@ -125,7 +125,7 @@ void PhysicsWorld::Interpolate(float share)
 
 void PhysicsWorld::UpdateOverlaps(Collider& trigger)
 {
-    if (trigger.isChecked) {
+    if (trigger.kind == Collider::Kind::kCheckedTrigger) {
         trigger.held.clear();
         trigger.waitingSearch = searches.size();
         searches.push_back(

@@ -33,7 +33,7 @@ private:
     struct Report {
         Ref<Collider> trigger;
         Ref<Collider> other;
-        /// Null for the one report of a trigger that `isChecked`.
+        /// Null for the one report of a checked trigger.
         void (Component::*callback)(Collider&);
     };
 
