@@ -44,8 +44,7 @@ struct CheckLog : Component {
         std::string line;
         const auto write = [&](const Collider& other) { line += other.node->name; };
         if (isSearching)
-            node->Get<Collider>()->SearchHeld(
-                [&](const Collider& other, Collider::Note&) { return isWanted(other); }, write);
+            node->Get<Collider>()->SearchHeld([&](const Collider& other) { return isWanted(other); }, write);
         else
             node->Get<Collider>()->ForEachHeld(write);
         lines.push_back(line);
@@ -261,49 +260,6 @@ TEST_F(PhysicsTest, ASearchOfACheckedTriggerMeetsWhatItsListHoldsInTheSameOrder)
     EXPECT_THAT(searching->lines, ElementsAre(expected));
 }
 
-/// Keeps, for each collider that its first search meets, whether a search before it noted it, and notes it.
-struct NoteLog : Component {
-    std::map<std::string, bool> wasNoted;
-    std::function<void()> afterwards;
-
-    void Created() override { node->Get<Collider>()->kind = Collider::Kind::kCheckedTrigger; }
-
-    void TriggerChecked() override
-    {
-        if (!wasNoted.empty())
-            return;
-        node->Get<Collider>()->SearchHeld(
-            [&](const Collider& other, Collider::Note& note) {
-                wasNoted[other.node->name] = note.item == other.node;
-                note.item = other.node;
-                return false;
-            },
-            [](Collider&) {});
-        if (afterwards)
-            afterwards();
-    }
-};
-
-TEST_F(PhysicsTest, ANoteIsReadByTheNextSearchesOfAStepUntilAnythingMovesOrTheWorldChanges)
-{
-    std::vector<NoteLog*> zones;
-    for (int i = 0; i < 4; ++i)
-        zones.push_back(
-            Spawn(R"({"components": {"CircleCollider": {"kind": "trigger", "radius": 3}}})")->Add<NoteLog>());
-    Node* a = Block("a", {-1, 0});
-    Block("b", {1, 0});
-    Node* aside = Block("aside", {9, 0});
-    zones[1]->afterwards = [&] { aside->SetPosition({9, 1}); };
-    zones[2]->afterwards = [&] { a->SetLayer(Layers::kUI); };
-    while (zones[0]->wasNoted.empty())
-        Step();
-    const auto noted = [](bool isA, bool isB) { return ElementsAre(Pair("a", isA), Pair("b", isB)); };
-    EXPECT_THAT(zones[0]->wasNoted, noted(false, false));
-    EXPECT_THAT(zones[1]->wasNoted, noted(true, true));
-    EXPECT_THAT(zones[2]->wasNoted, noted(false, false)) << "something moved";
-    EXPECT_THAT(zones[3]->wasNoted, noted(false, false)) << "the world changed";
-}
-
 /// Checks that what a checked trigger finds is what a query of its shape alone finds, in the same order.
 struct SearchAgainstQuery : Component {
     bool isSearching = false;
@@ -321,7 +277,7 @@ struct SearchAgainstQuery : Component {
             expected += other->node->name + " ";
         const auto write = [&](const Collider& other) { held += other.node->name + " "; };
         if (isSearching)
-            trigger.SearchHeld([](const Collider&, Collider::Note&) { return true; }, write);
+            trigger.SearchHeld([](const Collider&) { return true; }, write);
         else
             trigger.ForEachHeld(write);
         EXPECT_EQ(held, expected) << node->name;

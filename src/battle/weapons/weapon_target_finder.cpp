@@ -1,8 +1,9 @@
 #include "battle/weapons/weapon_target_finder.h"
 
+#include "battle/monsters/monster_mgr.h"
 #include "battle/monsters/wave_stronghold.h"
 #include "engine/physics/collider.h"
-#include "engine/scene/component_registry.h"
+#include "engine/scene/fields.h"
 
 #include <optional>
 
@@ -41,24 +42,22 @@ void WeaponTargetFinder::TriggerChecked()
     std::optional<Contender> best, worthy;
     if (HasValidTarget())
         best = contender(*target, target->GetHurtTrans()->Position());
+    const MonsterMgr* monsters = MonsterMgr::InstanceNotAutoCreate();
     bool isReplaced = false;
     m_collider2D->SearchHeld(
-        [&](const Collider& other, Collider::Note& note) {
-            // The weapons all weigh much the same crowd after each step: the first to reach a monster notes
-            // what any of them would read of it, and those after it read that. A monster's IHurt and the
-            // node it is hurt at are its template's, so only a move can change what is noted.
-            if (!note.item) {
-                IHurt* hurt = other.node->Get<IHurt>();
-                if (!hurt)
-                    return false;
-                note = {hurt, hurt->GetHurtTrans()->Position()};
+        [&](const Collider& other) {
+            // A monster is read from the crowd, which lies side by side, not from its own objects.
+            if (const CrowdRow* row = monsters ? monsters->Crowd().Find(other) : nullptr) {
+                worthy = contender(*row->hurt, row->aim);
+            } else if (IHurt* hurt = other.node->Get<IHurt>()) {
+                worthy = contender(*hurt, hurt->GetHurtTrans()->Position());
+            } else {
+                return false;
             }
-            IHurt& candidate = *static_cast<IHurt*>(note.item);
-            // Most of the crowd is further than the best so far, and the place is nearer at hand than the
-            // monster's own state: every test here only reads, so their order cannot change the answer.
-            worthy = contender(candidate, note.point);
-            return (!best || Prefers(*worthy, *best)) && candidate.IsCanBeTarget() &&
-                   candidate.IsFairGameFor(targetEnum);
+            // Most of the crowd is further than the best so far: every test here only reads, so their order
+            // cannot change the answer.
+            return (!best || Prefers(*worthy, *best)) && worthy->hurt->IsCanBeTarget() &&
+                   worthy->hurt->IsFairGameFor(targetEnum);
         },
         [&](Collider&) {
             best = worthy;

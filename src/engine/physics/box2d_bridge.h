@@ -133,42 +133,6 @@ void ForEachOverlap(const b2World& world, const ColliderShape& shape, LayerMask 
     world.QueryAABB(&query, query.search.bounds);
 }
 
-/// A fixture in Box2D's tree, with what a search reads of it side by side, so that the searches of a step
-/// read each fixture once between them.
-struct TreeLeaf {
-    /// The fixture's own box, not the tree's padded one around it: what meets this meets that.
-    b2AABB bounds;
-    b2Fixture* fixture;
-    Collider* collider;
-    const b2Body* body;
-    int layer;
-    /// The count of moves when the note was last found good.
-    uint64_t notedAt = 0;
-    Collider::Note note;
-};
-
-/// Fills `leaves` with each fixture whose box in Box2D's tree meets `bounds`, in the order that the tree
-/// gives them to a query. The tree walks its nodes in one order and leaves out only branches whose boxes
-/// miss: so the leaves whose boxes meet any smaller box come in the same order as a query of that box alone
-/// finds them.
-inline void ListLeaves(const b2World& world, const b2AABB& bounds, std::vector<TreeLeaf>& leaves)
-{
-    struct Query {
-        const b2BroadPhase& tree;
-        std::vector<TreeLeaf>& leaves;
-
-        bool QueryCallback(int32 proxy)
-        {
-            b2Fixture* fixture = static_cast<b2FixtureProxy*>(tree.GetUserData(proxy))->fixture;
-            leaves.push_back(
-                {fixture->GetAABB(0), fixture, ColliderOf(fixture), fixture->GetBody(), LayerOf(fixture)});
-            return true;
-        }
-    } query{world.GetContactManager().m_broadPhase, leaves};
-    leaves.clear();
-    query.tree.Query(&query, bounds);
-}
-
 /// Where Box2D puts the point at which two circles touch: half-way between their outlines on the line between
 /// their centres, which is half-way between the centres moved along that line by half the difference of the
 /// radii. So it lies within `slack` of `middle` on either axis, rounding and all, and needs no square root.

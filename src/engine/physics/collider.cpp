@@ -145,7 +145,7 @@ void Collider::ListHeld()
         PhysicsWorld::Get().ListWaiting(*this);
 }
 
-void Collider::SearchHeld(const std::function<bool(const Collider&, Note&)>& isWorthTesting,
+void Collider::SearchHeld(const std::function<bool(const Collider&)>& isWorthTesting,
                           const std::function<void(Collider&)>& visit) const
 {
     if (waitingSearch) {
@@ -153,7 +153,7 @@ void Collider::SearchHeld(const std::function<bool(const Collider&, Note&)>& isW
         return;
     }
     for (Collider* other : held)
-        if (Note note; other->IsLive() && isWorthTesting(*other, note))
+        if (other->IsLive() && isWorthTesting(*other))
             visit(*other);
 }
 

@@ -59,16 +59,9 @@ public:
             if (other->IsLive())
                 visit(*other);
     }
-    /// What a search keeps of a collider it found, for the searches after it in the same step, which read
-    /// it in place of the collider's own objects. It starts empty, and is emptied again whenever anything
-    /// moves or the world changes; what it holds must not depend on the search that kept it.
-    struct Note {
-        void* item = nullptr;
-        Vector2 point;
-    };
     /// What ForEachHeld would visit, in the same order, but only what `isWorthTesting` is tested exactly; it
     /// keeps no list. `visit` must change nothing in the world.
-    void SearchHeld(const std::function<bool(const Collider&, Note&)>& isWorthTesting,
+    void SearchHeld(const std::function<bool(const Collider&)>& isWorthTesting,
                     const std::function<void(Collider&)>& visit) const;
     /// Fills `found` anew with what a trigger overlaps right now.
     void FindOverlaps(std::vector<Collider*>& found) const;
