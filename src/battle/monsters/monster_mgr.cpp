@@ -59,6 +59,7 @@ void MonsterMgr::FillCrowd()
         for (const Ref<MonsterBase>& monster : pool->GetOutlist())
             if (monster)
                 crowd.Add(*monster);
+    crowd.Index();
 }
 
 MonsterBase* MonsterMgr::GetMonster(int id)
