@@ -101,32 +101,10 @@ void Collider::VisitOverlaps(Visit visit) const
     if (kind == Kind::kContactProbe) {
         if (!owner || !owner->body)
             return;
-        // The place kept on the body's node settles most points without a look at the probe's own nodes; the
-        // probe's own place is found only for a point too near an edge for rounding to be ruled out.
-        struct Area {
-            const Collider& probe;
-            std::optional<NearBox> told;
-            mutable std::optional<ProbeArea> exact;
-
-            std::optional<bool> TellAround(b2Vec2 center, float slack) const
-            {
-                return told ? told->TellAround(center, slack) : std::nullopt;
-            }
-
-            bool Contains(b2Vec2 point) const
-            {
-                if (const std::optional<bool> isInsideNear = TellAround(point, 0))
-                    return *isInsideNear;
-                if (!exact) {
-                    const Affine place = probe.WorldPlace();
-                    const std::optional<Rect> box = probe.UprightBox(place);
-                    exact = box ? ProbeArea(*box) : ProbeArea(probe.Shape(place));
-                }
-                return exact->Contains(point);
-            }
-        };
-        const std::optional<Rect> near = UprightBox(owner->node->LocalToWorld() * placeOnBodyNode);
-        const Area area{*this, near ? std::optional(NearBox(*near)) : std::nullopt, std::nullopt};
+        // The place kept on the body's node spares a look at the probe's own nodes.
+        const Affine place = owner->node->LocalToWorld() * placeOnBodyNode;
+        const std::optional<Rect> box = UprightBox(place);
+        const ProbeArea area = box ? ProbeArea(*box) : ProbeArea(Shape(place));
         ForEachTouching(*owner->body, sees.value_or(Layers::CollidingWith(layer)), area, visit);
         return;
     }
