@@ -111,15 +111,23 @@ void CountedSecond(benchmark::State& state)
     }
 }
 
+/// A crowded fight and a screen of the game's size to draw it on.
+struct DrawnFight {
+    explicit DrawnFight(int monsters) : fight(game, monsters) {}
+
+    Playtest game;
+    CrowdedFight fight;
+    const SDL_Rect area{0, 0, 540, 960};
+    const Offscreen screen{area.w, area.h};
+    BatchRenderer renderer{screen.Sdl()};
+    DrawList picture;
+};
+
 /// A crowded frame listed and rendered, against SDL alone drawing as many sprites from one sheet in one call.
 void CrowdedFrameDrawn(benchmark::State& state)
 {
-    Playtest game;
-    CrowdedFight fight(game, 800);
-    const SDL_Rect area{0, 0, 540, 960};
-    const Offscreen screen(area.w, area.h);
-    BatchRenderer renderer(screen.Sdl());
-    DrawList picture;
+    DrawnFight drawn(800);
+    auto& [game, fight, area, screen, renderer, picture] = drawn;
     const auto seconds = [&](auto&& draw) {
         const auto start = std::chrono::steady_clock::now();
         draw();
@@ -149,12 +157,8 @@ void CrowdedFrameDrawn(benchmark::State& state)
 /// A frame is simulated and listed for drawing, and if `isRendered`, also rendered.
 void FrameSpikes(benchmark::State& state, bool isRendered)
 {
-    Playtest game;
-    CrowdedFight fight(game, 200);
-    const SDL_Rect area{0, 0, 540, 960};
-    const Offscreen screen(area.w, area.h);
-    BatchRenderer renderer(screen.Sdl());
-    DrawList picture;
+    DrawnFight drawn(200);
+    auto& [game, fight, area, screen, renderer, picture] = drawn;
 
     const auto runFrame = [&] {
         fight.Step();
