@@ -1,25 +1,43 @@
 #include "battle/monsters/crowd_table.h"
 
-#include "battle/monsters/monster_base.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
 
 #include <bit>
+
+const std::vector<CrowdRow>& CrowdTable::Rows()
+{
+    if (aimedAt != Node::MovesSoFar()) {
+        for (CrowdRow& row : rows)
+            row.aim = row.hurt->GetHurtTrans()->Position();
+        aimedAt = Node::MovesSoFar();
+    }
+    return rows;
+}
+
+void CrowdTable::Join(Component& self, IHurt& hurt, Collider& body)
+{
+    members.push_back({&self, &hurt, &body});
+}
 
 void CrowdTable::Clear()
 {
     rows.clear();
 }
 
-void CrowdTable::Add(MonsterBase& monster)
+void CrowdTable::Add(IHurt& hurt, const Collider* body, bool isMonster)
 {
-    const Collider* body = monster.m_body.Get();
     if (body && body->IsLive())
-        rows.push_back({&monster, body, monster.GetHurtTrans()->Position()});
+        rows.push_back({&hurt, body, hurt.GetHurtTrans()->Position(), isMonster});
 }
 
-void CrowdTable::Index()
+void CrowdTable::Finish()
 {
+    std::erase_if(members, [](const Member& member) { return !member.self || !member.body; });
+    for (const Member& member : members)
+        Add(*member.hurt, member.body.Get(), false);
+
+    aimedAt = Node::MovesSoFar();
     slots.assign(std::bit_ceil(2 * rows.size() + 2), 0);
     for (size_t row = 0; row < rows.size(); ++row) {
         size_t slot = SlotOf(rows[row].body);

@@ -18,7 +18,8 @@ constexpr float kPushGrowth = 1.001f;
 bool IsMonster(const Collider& collider)
 {
     const MonsterMgr* monsters = MonsterMgr::InstanceNotAutoCreate();
-    return monsters && monsters->Crowd().Find(collider);
+    const CrowdRow* row = monsters ? monsters->Crowd().Find(collider) : nullptr;
+    return row && row->isMonster;
 }
 
 /// A probe never reports its own body, so this is always another monster.

@@ -28,6 +28,7 @@ public:
     /// In the order of the monster table.
     ActiveMonsters GetNowActiveMonsterAll() const;
     const CrowdTable& Crowd() const { return crowd; }
+    CrowdTable& Crowd() { return crowd; }
 
 private:
     void OnInit() override;

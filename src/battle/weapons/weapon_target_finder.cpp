@@ -33,36 +33,24 @@ void WeaponTargetFinder::Created()
 /// Only one that would replace the best so far is worth the exact test of its shape.
 void WeaponTargetFinder::TriggerChecked()
 {
-    if (!isRun)
+    MonsterMgr* monsters = MonsterMgr::InstanceNotAutoCreate();
+    if (!isRun || !monsters)
         return;
     const Vector2 here = node->Position();
-    const auto contender = [&](IHurt& hurt, Vector2 aim) {
-        return Contender{&hurt, (aim - here).SquaredLength()};
-    };
-    std::optional<Contender> best, worthy;
+    std::optional<Contender> best;
     if (HasValidTarget())
-        best = contender(*target, target->GetHurtTrans()->Position());
-    const MonsterMgr* monsters = MonsterMgr::InstanceNotAutoCreate();
+        best = Contender{target.Get(), (target->GetHurtTrans()->Position() - here).SquaredLength()};
     bool isReplaced = false;
-    m_collider2D->SearchHeld(
-        [&](const Collider& other) {
-            // A monster is read from the crowd, which lies side by side, not from its own objects.
-            if (const CrowdRow* row = monsters ? monsters->Crowd().Find(other) : nullptr) {
-                worthy = contender(*row->hurt, row->aim);
-            } else if (IHurt* hurt = other.node->Get<IHurt>()) {
-                worthy = contender(*hurt, hurt->GetHurtTrans()->Position());
-            } else {
-                return false;
-            }
-            // Most of the crowd is further than the best so far: every test here only reads, so their order
-            // cannot change the answer.
-            return (!best || Prefers(*worthy, *best)) && worthy->hurt->IsCanBeTarget() &&
-                   worthy->hurt->IsFairGameFor(targetEnum);
-        },
-        [&](Collider&) {
-            best = worthy;
+    for (const CrowdRow& row : monsters->Crowd().Rows()) {
+        // Most of the crowd is further than the best so far: every test here only reads, so their order
+        // cannot change the answer, and the cheapest come first.
+        const Contender candidate{row.hurt, (row.aim - here).SquaredLength()};
+        if ((!best || Prefers(candidate, *best)) && row.hurt->IsCanBeTarget() &&
+            row.hurt->IsFairGameFor(targetEnum) && m_collider2D->Meets(*row.body)) {
+            best = candidate;
             isReplaced = true;
-        });
+        }
+    }
     if (isReplaced)
         target = best->hurt;
 }

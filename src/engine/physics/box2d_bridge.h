@@ -130,7 +130,9 @@ void ForEachOverlap(const b2World& world, const ColliderShape& shape, LayerMask 
             return search.Report(*fixture, visit, isWorthTesting);
         }
     } query(OverlapSearch(*shape.Get(), mask, except), visit, isWorthTesting);
-    world.QueryAABB(&query, query.search.bounds);
+    // A search of no layer finds nothing, and need not walk the tree to learn it.
+    if (mask.bits != 0)
+        world.QueryAABB(&query, query.search.bounds);
 }
 
 /// Calls `visit(collider)` once for each solid collider of `mask` that touched `body` in the last step at a

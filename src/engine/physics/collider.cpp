@@ -135,6 +135,16 @@ void Collider::SearchHeld(const std::function<bool(const Collider&)>& isWorthTes
             visit(*other);
 }
 
+bool Collider::Meets(const Collider& solid) const
+{
+    if (!solid.fixture)
+        return false;
+    const ColliderShape shape = Shape(WorldPlace());
+    b2AABB bounds;
+    shape.Get()->ComputeAABB(&bounds, kInPlace, 0);
+    return ::Overlaps(*shape.Get(), bounds, *solid.fixture);
+}
+
 bool Collider::OverlapsAny(const std::function<bool(const Collider&)>& isWanted) const
 {
     bool isFound = false;

@@ -63,6 +63,8 @@ public:
     /// keeps no list. `visit` must change nothing in the world.
     void SearchHeld(const std::function<bool(const Collider&)>& isWorthTesting,
                     const std::function<void(Collider&)>& visit) const;
+    /// Whether a trigger, where it stands now, overlaps a live solid collider where the last step left it.
+    bool Meets(const Collider& solid) const;
     /// Fills `found` anew with what a trigger overlaps right now.
     void FindOverlaps(std::vector<Collider*>& found) const;
     /// Whether a trigger overlaps anything that `isWanted` right now; it stops looking at the first.

@@ -231,6 +231,11 @@ void Node::SetLocalScale(Vector2 scale)
     MarkMoved();
 }
 
+uint64_t Node::MovesSoFar()
+{
+    return lastMove;
+}
+
 const Affine& Node::LocalToWorld() const
 {
     // Nothing has moved anywhere since it was last worked out or found good.

@@ -72,6 +72,8 @@ public:
     void SetRotation(float degrees);
     /// A zero direction points along the x axis.
     void SetRight(Vector2 direction) { SetRotation(direction.Angle()); }
+    /// Rises with every move anywhere: a place read while it stands still is still good.
+    static uint64_t MovesSoFar();
 
     /// How far from its position the node is drawn. Physics sets it to smooth the motion between steps;
     /// a node without a lag of its own takes its parent's.
