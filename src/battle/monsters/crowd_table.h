@@ -23,8 +23,8 @@ struct CrowdRow {
 };
 
 /// The live monsters, by their id in the monster table and then in the order they were handed out; then the
-/// strongholds, likewise; then whatever else has joined, in the order it joined. The monsters' manager fills it
-/// anew right after each physics step, before any trigger reports; read it before the frame's end.
+/// strongholds, likewise; then whatever else has joined, in the order it joined. The monsters' manager fills
+/// it anew right after each physics step, before any trigger reports; read it before the frame's end.
 class CrowdTable {
 public:
     /// The aims are read again when anything has moved since they were.
