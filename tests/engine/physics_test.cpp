@@ -30,23 +30,16 @@ struct ContactLog : Component {
     }
 };
 
-/// Writes what a checked trigger holds, one line a report, from its list or else from a search that wants
-/// only what `isWanted`.
+/// Writes what a checked trigger holds, one line a report.
 struct CheckLog : Component {
     std::vector<std::string> lines;
-    bool isSearching = false;
-    std::function<bool(const Collider&)> isWanted = [](const Collider&) { return true; };
 
     void Created() override { node->Get<Collider>()->kind = Collider::Kind::kCheckedTrigger; }
 
     void TriggerChecked() override
     {
         std::string line;
-        const auto write = [&](const Collider& other) { line += other.node->name; };
-        if (isSearching)
-            node->Get<Collider>()->SearchHeld([&](const Collider& other) { return isWanted(other); }, write);
-        else
-            node->Get<Collider>()->ForEachHeld(write);
+        node->Get<Collider>()->ForEachHeld([&](const Collider& other) { line += other.node->name; });
         lines.push_back(line);
     }
 };
@@ -209,60 +202,32 @@ TEST_F(PhysicsTest, ACheckedTriggerReportsOnceAStepInTurnWithTheOthers)
 
 TEST_F(PhysicsTest, ACheckedTriggerHoldsWhatTheStepLeftWhateverEarlierReportsMove)
 {
-    for (const bool isSearching : {false, true}) {
-        SCOPED_TRACE(isSearching);
-        Restart();
-        Node* plain = Spawn(R"({"components": {"CircleCollider": {"kind": "trigger", "radius": 3}}})");
-        Node* checked = Spawn(R"({"components": {"CircleCollider": {"kind": "trigger", "radius": 3}}})");
-        auto* log = checked->Add<CheckLog>();
-        log->isSearching = isSearching;
-        Node* leaving = Block("A", {1, 0});
-        Node* hidden = Block("H", {-1, 0});
-        Node* coming = Block("B", {10, 0});
-        // The plain trigger reports first, and queries see what it changes at once.
-        plain->Add<ContactLog>()->onEnter = [&](Collider& other) {
-            if (other.node != leaving)
-                return;
-            leaving->SetPosition({20, 0});
-            hidden->SetLayer(Layers::kUI);
-            coming->SetPosition({0, -1});
-            Block("C", {0, 1});
-            std::vector<RayHit> hits;
-            Physics::OverlapCircle({}, 3, LayerMask::All(), hits);
-        };
-        for (int frame = 0; frame < 10 && log->lines.size() < 2; ++frame)
-            Step();
-        ASSERT_THAT(log->lines, SizeIs(2));
-        EXPECT_THAT(log->lines[0], AnyOf("AH", "HA"));
-        EXPECT_THAT(log->lines[1], AnyOf("BC", "CB"));
-    }
-}
-
-TEST_F(PhysicsTest, ASearchOfACheckedTriggerMeetsWhatItsListHoldsInTheSameOrder)
-{
-    const auto zone = [&](bool isSearching) {
-        auto* log =
-            Spawn(R"({"components": {"CircleCollider": {"kind": "trigger", "radius": 4}}})")->Add<CheckLog>();
-        log->isSearching = isSearching;
-        return log;
+    Node* plain = Spawn(R"({"components": {"CircleCollider": {"kind": "trigger", "radius": 3}}})");
+    Node* checked = Spawn(R"({"components": {"CircleCollider": {"kind": "trigger", "radius": 3}}})");
+    auto* log = checked->Add<CheckLog>();
+    Node* leaving = Block("A", {1, 0});
+    Node* hidden = Block("H", {-1, 0});
+    Node* coming = Block("B", {10, 0});
+    // The plain trigger reports first, and queries see what it changes at once.
+    plain->Add<ContactLog>()->onEnter = [&](Collider& other) {
+        if (other.node != leaving)
+            return;
+        leaving->SetPosition({20, 0});
+        hidden->SetLayer(Layers::kUI);
+        coming->SetPosition({0, -1});
+        Block("C", {0, 1});
+        std::vector<RayHit> hits;
+        Physics::OverlapCircle({}, 3, LayerMask::All(), hits);
     };
-    const CheckLog* listing = zone(false);
-    CheckLog* searching = zone(true);
-    searching->isWanted = [](const Collider& other) { return other.node->name != "e"; };
-    for (int i = 0; i < 12; ++i)
-        Block(std::string(1, static_cast<char>('a' + i)),
-              {static_cast<float>(i % 4) * 1.5f - 2, i / 4 * 1.5f - 2});
-    while (listing->lines.empty())
+    for (int frame = 0; frame < 10 && log->lines.size() < 2; ++frame)
         Step();
-    std::string expected = listing->lines[0];
-    EXPECT_THAT(expected, SizeIs(12));
-    std::erase(expected, 'e');
-    EXPECT_THAT(searching->lines, ElementsAre(expected));
+    ASSERT_THAT(log->lines, SizeIs(2));
+    EXPECT_THAT(log->lines[0], AnyOf("AH", "HA"));
+    EXPECT_THAT(log->lines[1], AnyOf("BC", "CB"));
 }
 
 /// Checks that what a checked trigger finds is what a query of its shape alone finds, in the same order.
 struct SearchAgainstQuery : Component {
-    bool isSearching = false;
     std::vector<std::string> found;
 
     void Created() override { node->Get<Collider>()->kind = Collider::Kind::kCheckedTrigger; }
@@ -275,11 +240,7 @@ struct SearchAgainstQuery : Component {
         std::string expected, held;
         for (const Collider* other : queried)
             expected += other->node->name + " ";
-        const auto write = [&](const Collider& other) { held += other.node->name + " "; };
-        if (isSearching)
-            trigger.SearchHeld([](const Collider&) { return true; }, write);
-        else
-            trigger.ForEachHeld(write);
+        trigger.ForEachHeld([&](const Collider& other) { held += other.node->name + " "; });
         EXPECT_EQ(held, expected) << node->name;
         found.push_back(held);
     }
@@ -317,7 +278,6 @@ TEST_F(PhysicsTest, CheckedTriggersFindWhatAQueryOfEachAloneFindsInTheSameOrder)
         Node* node = name == std::string("carried") ? Spawn(json, carrier) : Spawn(json);
         node->name = name;
         checks.push_back(node->Add<SearchAgainstQuery>());
-        checks.back()->isSearching = checks.size() % 2 == 0;
     }
     Step(3);
     for (const SearchAgainstQuery* check : checks) {

@@ -123,18 +123,6 @@ void Collider::ListHeld()
         PhysicsWorld::Get().ListWaiting(*this);
 }
 
-void Collider::SearchHeld(const std::function<bool(const Collider&)>& isWorthTesting,
-                          const std::function<void(Collider&)>& visit) const
-{
-    if (waitingSearch) {
-        PhysicsWorld::Get().SearchWaiting(*this, isWorthTesting, visit);
-        return;
-    }
-    for (Collider* other : held)
-        if (other->IsLive() && isWorthTesting(*other))
-            visit(*other);
-}
-
 bool Collider::Meets(const Collider& solid) const
 {
     if (!solid.fixture)

@@ -59,11 +59,7 @@ public:
             if (other->IsLive())
                 visit(*other);
     }
-    /// What ForEachHeld would visit, in the same order, but only what `isWorthTesting` is tested exactly; it
-    /// keeps no list. `visit` must change nothing in the world.
-    void SearchHeld(const std::function<bool(const Collider&)>& isWorthTesting,
-                    const std::function<void(Collider&)>& visit) const;
-    /// Whether a trigger, where it stands now, overlaps a live solid collider where the last step left it.
+    /// Whether a trigger, where it stands now, overlaps a live solid collider as Box2D holds it now.
     bool Meets(const Collider& solid) const;
     /// Fills `found` anew with what a trigger overlaps right now.
     void FindOverlaps(std::vector<Collider*>& found) const;

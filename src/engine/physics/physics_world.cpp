@@ -201,18 +201,10 @@ void PhysicsWorld::BeforeChange()
 
 void PhysicsWorld::ListWaiting(Collider& trigger)
 {
-    SearchWaiting(
-        trigger, [](const Collider&) { return true; },
-        [&](Collider& other) { trigger.held.push_back(&other); });
-    EndSearch(trigger);
-}
-
-void PhysicsWorld::SearchWaiting(const Collider& trigger,
-                                 const std::function<bool(const Collider&)>& isWorthTesting,
-                                 const std::function<void(Collider&)>& visit) const
-{
     const Search& waiting = searches[*trigger.waitingSearch];
-    ForEachOverlap(*world, waiting.shape, waiting.mask, waiting.except, visit, isWorthTesting);
+    ForEachOverlap(*world, waiting.shape, waiting.mask, waiting.except,
+                   [&](Collider& other) { trigger.held.push_back(&other); });
+    EndSearch(trigger);
 }
 
 void PhysicsWorld::EndSearch(Collider& trigger)

@@ -56,8 +56,6 @@ private:
     struct Search;
     void BeforeChange();
     void ListWaiting(Collider& trigger);
-    void SearchWaiting(const Collider& trigger, const std::function<bool(const Collider&)>& isWorthTesting,
-                       const std::function<void(Collider&)>& visit) const;
     void EndSearch(Collider& trigger);
 
     std::unique_ptr<b2ContactFilter> filter;

@@ -52,7 +52,7 @@ protected:
     virtual void TriggerEntered(Collider&) {}
     virtual void TriggerExited(Collider&) {}
     /// In place of those three, for a checked trigger: once after each step, in turn with the other
-    /// reports; `Collider::ForEachHeld` and `Collider::SearchHeld` tell what it holds.
+    /// reports; `Collider::ForEachHeld` tells what it holds.
     virtual void TriggerChecked() {}
 
 private:
