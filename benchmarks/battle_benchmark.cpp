@@ -1,9 +1,11 @@
+#include "bare_drawing.h"
 #include "engine/draw/draw_list.h"
 #include "host/offscreen.h"
 #include "measure.h"
 #include "scenarios/crowded_fight.h"
 
 #include <box2d/box2d.h>
+#include <chrono>
 #include <fmt/core.h>
 
 namespace {
@@ -65,6 +67,17 @@ private:
     std::vector<b2Body*> walkers;
 };
 
+// Out of line, so that valgrind can count the instructions of each alone: see tools/bench.
+[[gnu::noinline]] void GameSecond(CrowdedFight& fight, const Playtest& game)
+{
+    fight.Step(game.options.fps);
+}
+
+[[gnu::noinline]] void BareSecond(BarePile& pile)
+{
+    pile.RunSecond();
+}
+
 void SecondOfBattle(benchmark::State& state)
 {
     const auto monsters = static_cast<int>(state.range(0));
@@ -74,8 +87,8 @@ void SecondOfBattle(benchmark::State& state)
 
     double battle = 0, bare = 0;
     for (auto _ : state) {
-        battle += CpuSecondsFor([&] { fight.Step(game.options.fps); });
-        bare += CpuSecondsFor([&] { pile.RunSecond(); });
+        battle += CpuSecondsFor([&] { GameSecond(fight, game); });
+        bare += CpuSecondsFor([&] { BareSecond(pile); });
     }
     const auto seconds = static_cast<double>(state.iterations());
     // The largest crowd may cost a little more for each monster, but no more than that.
@@ -85,15 +98,67 @@ void SecondOfBattle(benchmark::State& state)
     state.counters["crowd"] = monsters;
 }
 
+/// One second of each, for valgrind to count; it reports no row of its own.
+void CountedSecond(benchmark::State& state)
+{
+    const auto monsters = static_cast<int>(state.range(0));
+    Playtest game;
+    CrowdedFight fight(game, monsters);
+    BarePile pile(monsters);
+    for (auto _ : state) {
+        GameSecond(fight, game);
+        BareSecond(pile);
+    }
+}
+
+/// A crowded fight and a screen of the game's size to draw it on.
+struct DrawnFight {
+    explicit DrawnFight(int monsters) : fight(game, monsters) {}
+
+    Playtest game;
+    CrowdedFight fight;
+    const SDL_Rect area{0, 0, 540, 960};
+    const Offscreen screen{area.w, area.h};
+    BatchRenderer renderer{screen.Sdl()};
+    DrawList picture;
+};
+
+/// A crowded frame listed and rendered, against SDL alone drawing as many sprites from one sheet in one call.
+void CrowdedFrameDrawn(benchmark::State& state)
+{
+    DrawnFight drawn(800);
+    auto& [game, fight, area, screen, renderer, picture] = drawn;
+    const auto seconds = [&](auto&& draw) {
+        const auto start = std::chrono::steady_clock::now();
+        draw();
+        WaitForPicture(screen.Sdl());
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const auto drawOurs = [&] {
+        game.Draw(picture);
+        renderer.Draw(picture, area);
+    };
+    // The first frame loads every sprite.
+    seconds(drawOurs);
+    const BareDrawing bare(screen.Sdl(), picture, area);
+    seconds([&] { bare.Draw(); });
+
+    double ours = 0, base = 0;
+    for (auto _ : state) {
+        fight.Step();
+        ours += seconds(drawOurs);
+        base += seconds([&] { bare.Draw(); });
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    // As many sprites as the game listed in its last frame: about 4,000.
+    Report(state, "crowded frame drawn, 800 monsters / bare SDL", ours / frames, base / frames, 1.3);
+}
+
 /// A frame is simulated and listed for drawing, and if `isRendered`, also rendered.
 void FrameSpikes(benchmark::State& state, bool isRendered)
 {
-    Playtest game;
-    CrowdedFight fight(game, 200);
-    const SDL_Rect area{0, 0, 540, 960};
-    const Offscreen screen(area.w, area.h);
-    BatchRenderer renderer(screen.Sdl());
-    DrawList picture;
+    DrawnFight drawn(200);
+    auto& [game, fight, area, screen, renderer, picture] = drawn;
 
     const auto runFrame = [&] {
         fight.Step();
@@ -119,5 +184,7 @@ BENCHMARK(SecondOfBattle)->Arg(200)->Arg(800)->Iterations(20);
 BENCHMARK(SecondOfBattle)->Arg(3200)->Iterations(4);
 BENCHMARK_CAPTURE(FrameSpikes, listed, false)->Iterations(1800);
 BENCHMARK_CAPTURE(FrameSpikes, rendered, true)->Iterations(600);
+BENCHMARK(CrowdedFrameDrawn)->Iterations(300);
+BENCHMARK(CountedSecond)->Arg(200)->Arg(800)->Arg(3200)->Iterations(1);
 
 } // namespace

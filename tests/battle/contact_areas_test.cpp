@@ -9,7 +9,7 @@ struct ContactAreasTest : testing::Test, TestEngine {
     template<class Area>
     Area* SpawnArea(std::string_view component)
     {
-        constexpr auto kTrigger = R"("BoxCollider": {"isTrigger": true, "sees": ["Player"], "size": [9, 9]})";
+        constexpr auto kTrigger = R"("BoxCollider": {"kind": "trigger", "sees": ["Player"], "size": [9, 9]})";
         return Spawn(fmt::format(R"({{"components": {{{}, {}}}}})", kTrigger, component))->Get<Area>();
     }
 };

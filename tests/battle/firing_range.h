@@ -2,6 +2,7 @@
 
 #include "battle/buffs/weapon_buff_load_helper.h"
 #include "battle/effects/particle_manager.h"
+#include "battle/monsters/monster_mgr.h"
 #include "battle/weapons/projectiles/bullet_mgr.h"
 #include "battle/weapons/weapon_base.h"
 #include "data/tables/table_config_ctr.h"
@@ -102,7 +103,10 @@ struct FiringRange : testing::Test, TestEngine {
         Node* node = Spawn(fmt::format(R"({{"layer": "LaneMid", "position": [{}, {}], "components": {{
             "RigidBody": {{"type": "Static"}}, "BoxCollider": {{"size": [{}, {}]}}}}}})",
                                        center.x, center.y, size.x, size.y));
-        return *node->Add<Scarecrow>();
+        // The weapons look for their targets among the crowd.
+        Scarecrow& scarecrow = *node->Add<Scarecrow>();
+        MonsterMgr::Instance().Crowd().Join(scarecrow, scarecrow, *node->Get<Collider>());
+        return scarecrow;
     }
 
     /// The first buff of that class that the weapon is offered.

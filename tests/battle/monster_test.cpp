@@ -17,8 +17,7 @@ TEST_F(MonsterTest, EveryRowHasATemplateThatAllWeaponsCanWorkOn)
         MonsterBase* monster = MonsterMgr::Instance().GetMonster(row.Name);
         ASSERT_TRUE(monster) << row.Name;
         const auto colliders = monster->node->GetAllInTree<Collider>();
-        EXPECT_EQ(std::count_if(colliders.begin(), colliders.end(), [](auto* c) { return !c->isTrigger; }),
-                  1);
+        EXPECT_EQ(std::count_if(colliders.begin(), colliders.end(), [](auto* c) { return c->IsSolid(); }), 1);
         EXPECT_TRUE(monster->GetHurtTrans()->Get<MonsterHurtPart>()) << row.Name;
         EXPECT_EQ(monster->node->Get<MonsterBase_Vrk>()->mSkeletonAnimation->skeleton,
                   &Skeleton::Load(row.Name));

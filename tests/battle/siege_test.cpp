@@ -131,17 +131,24 @@ TEST_F(SiegeTest, ShootersAndFliersSpreadTheirShotsOverTheStack)
     EXPECT_GT(shooters, 0);
 }
 
-// A monster's frames are left out only in a state that keeps both of the empty frame hooks; one that
-// overrides either, even out of sight, has its frames.
+// A monster's frames are left out only in a state that says they do nothing; any other state has them,
+// whatever hooks it overrides and wherever it is seen from.
 struct HidesItsCheck final : MonsterState<IMonster_ShooterState> {
     using MonsterState::MonsterState;
 
 private:
     void WhyChange() override {}
 };
-static_assert(IdleEachFrame<Monster_Shooter_Walk>);
-static_assert(!IdleEachFrame<Monster_Shooter_Shooting>);
-static_assert(!IdleEachFrame<HidesItsCheck>);
+
+TEST(MonsterStateTest, OnlyAQuietStateLeavesItsFramesOut)
+{
+    const std::unique_ptr<State_FSM> states[] = {std::make_unique<Monster_Shooter_Walk>(nullptr),
+                                                 std::make_unique<Monster_Shooter_Shooting>(nullptr),
+                                                 std::make_unique<HidesItsCheck>(nullptr)};
+    EXPECT_FALSE(states[0]->ActsEachFrame());
+    EXPECT_TRUE(states[1]->ActsEachFrame());
+    EXPECT_TRUE(states[2]->ActsEachFrame());
+}
 
 TEST_F(SiegeTest, AStunnedShooterShootsAgainOnceTheStunEnds)
 {

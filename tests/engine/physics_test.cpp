@@ -30,24 +30,16 @@ struct ContactLog : Component {
     }
 };
 
-/// Writes what a checked trigger holds, one line a report, from its list or else from a search that wants
-/// only what `isWanted`.
+/// Writes what a checked trigger holds, one line a report.
 struct CheckLog : Component {
     std::vector<std::string> lines;
-    bool isSearching = false;
-    std::function<bool(const Collider&)> isWanted = [](const Collider&) { return true; };
 
-    void Created() override { node->Get<Collider>()->isChecked = true; }
+    void Created() override { node->Get<Collider>()->kind = Collider::Kind::kCheckedTrigger; }
 
     void TriggerChecked() override
     {
         std::string line;
-        const auto write = [&](const Collider& other) { line += other.node->name; };
-        if (isSearching)
-            node->Get<Collider>()->SearchHeld(
-                [&](const Collider& other, Collider::Note&) { return isWanted(other); }, write);
-        else
-            node->Get<Collider>()->ForEachHeld(write);
+        node->Get<Collider>()->ForEachHeld([&](const Collider& other) { line += other.node->name; });
         lines.push_back(line);
     }
 };
@@ -75,7 +67,7 @@ struct PhysicsTest : testing::Test, TestEngine {
             "children": [{"name": "low", "extends": "Crate", "position": [0, 1]},
                          {"name": "middle", "extends": "Crate", "position": [0, 2]},
                          {"name": "top", "extends": "Crate", "position": [0, 3]},
-                         {"name": "bumper", "position": [1.6, 0], "components": {"BoxCollider": {"isTrigger": true}}}]})");
+                         {"name": "bumper", "position": [1.6, 0], "components": {"BoxCollider": {"kind": "trigger"}}}]})");
         cart->Add<Cart>();
         return cart;
     }
@@ -129,7 +121,7 @@ TEST_F(PhysicsTest, AForceLastsOneStepAndDeactivationClearsTheVelocity)
 
 TEST_F(PhysicsTest, ACallbackMayDisableWhatIsStillToBeReported)
 {
-    Node* zone = Spawn(R"({"components": {"CircleCollider": {"isTrigger": true, "radius": 3}}})");
+    Node* zone = Spawn(R"({"components": {"CircleCollider": {"kind": "trigger", "radius": 3}}})");
     auto* contacts = zone->Add<ContactLog>();
     Node* blocks[] = {Block("block", {1, 0}), Block("block", {-1, 0})};
     contacts->onEnter = [&](Collider&) {
@@ -185,7 +177,7 @@ TEST_F(PhysicsTest, QueriesSeeMovesAtOnceAndRaysHitWhatTheyStartIn)
 TEST_F(PhysicsTest, ACheckedTriggerReportsOnceAStepInTurnWithTheOthers)
 {
     const auto zone = [&](const char* name) {
-        Node* node = Spawn(R"({"components": {"CircleCollider": {"isTrigger": true, "radius": 3}}})");
+        Node* node = Spawn(R"({"components": {"CircleCollider": {"kind": "trigger", "radius": 3}}})");
         node->name = name;
         return node;
     };
@@ -210,106 +202,35 @@ TEST_F(PhysicsTest, ACheckedTriggerReportsOnceAStepInTurnWithTheOthers)
 
 TEST_F(PhysicsTest, ACheckedTriggerHoldsWhatTheStepLeftWhateverEarlierReportsMove)
 {
-    for (const bool isSearching : {false, true}) {
-        SCOPED_TRACE(isSearching);
-        Restart();
-        Node* plain = Spawn(R"({"components": {"CircleCollider": {"isTrigger": true, "radius": 3}}})");
-        Node* checked = Spawn(R"({"components": {"CircleCollider": {"isTrigger": true, "radius": 3}}})");
-        auto* log = checked->Add<CheckLog>();
-        log->isSearching = isSearching;
-        Node* leaving = Block("A", {1, 0});
-        Node* hidden = Block("H", {-1, 0});
-        Node* coming = Block("B", {10, 0});
-        // The plain trigger reports first, and queries see what it changes at once.
-        plain->Add<ContactLog>()->onEnter = [&](Collider& other) {
-            if (other.node != leaving)
-                return;
-            leaving->SetPosition({20, 0});
-            hidden->SetLayer(Layers::kUI);
-            coming->SetPosition({0, -1});
-            Block("C", {0, 1});
-            std::vector<RayHit> hits;
-            Physics::OverlapCircle({}, 3, LayerMask::All(), hits);
-        };
-        for (int frame = 0; frame < 10 && log->lines.size() < 2; ++frame)
-            Step();
-        ASSERT_THAT(log->lines, SizeIs(2));
-        EXPECT_THAT(log->lines[0], AnyOf("AH", "HA"));
-        EXPECT_THAT(log->lines[1], AnyOf("BC", "CB"));
-    }
-}
-
-TEST_F(PhysicsTest, ASearchOfACheckedTriggerMeetsWhatItsListHoldsInTheSameOrder)
-{
-    const auto zone = [&](bool isSearching) {
-        auto* log =
-            Spawn(R"({"components": {"CircleCollider": {"isTrigger": true, "radius": 4}}})")->Add<CheckLog>();
-        log->isSearching = isSearching;
-        return log;
-    };
-    const CheckLog* listing = zone(false);
-    CheckLog* searching = zone(true);
-    searching->isWanted = [](const Collider& other) { return other.node->name != "e"; };
-    for (int i = 0; i < 12; ++i)
-        Block(std::string(1, static_cast<char>('a' + i)),
-              {static_cast<float>(i % 4) * 1.5f - 2, i / 4 * 1.5f - 2});
-    while (listing->lines.empty())
-        Step();
-    std::string expected = listing->lines[0];
-    EXPECT_THAT(expected, SizeIs(12));
-    std::erase(expected, 'e');
-    EXPECT_THAT(searching->lines, ElementsAre(expected));
-}
-
-/// Keeps, for each collider that its first search meets, whether a search before it noted it, and notes it.
-struct NoteLog : Component {
-    std::map<std::string, bool> wasNoted;
-    std::function<void()> afterwards;
-
-    void Created() override { node->Get<Collider>()->isChecked = true; }
-
-    void TriggerChecked() override
-    {
-        if (!wasNoted.empty())
+    Node* plain = Spawn(R"({"components": {"CircleCollider": {"kind": "trigger", "radius": 3}}})");
+    Node* checked = Spawn(R"({"components": {"CircleCollider": {"kind": "trigger", "radius": 3}}})");
+    auto* log = checked->Add<CheckLog>();
+    Node* leaving = Block("A", {1, 0});
+    Node* hidden = Block("H", {-1, 0});
+    Node* coming = Block("B", {10, 0});
+    // The plain trigger reports first, and queries see what it changes at once.
+    plain->Add<ContactLog>()->onEnter = [&](Collider& other) {
+        if (other.node != leaving)
             return;
-        node->Get<Collider>()->SearchHeld(
-            [&](const Collider& other, Collider::Note& note) {
-                wasNoted[other.node->name] = note.item == other.node;
-                note.item = other.node;
-                return false;
-            },
-            [](Collider&) {});
-        if (afterwards)
-            afterwards();
-    }
-};
-
-TEST_F(PhysicsTest, ANoteIsReadByTheNextSearchesOfAStepUntilAnythingMovesOrTheWorldChanges)
-{
-    std::vector<NoteLog*> zones;
-    for (int i = 0; i < 4; ++i)
-        zones.push_back(
-            Spawn(R"({"components": {"CircleCollider": {"isTrigger": true, "radius": 3}}})")->Add<NoteLog>());
-    Node* a = Block("a", {-1, 0});
-    Block("b", {1, 0});
-    Node* aside = Block("aside", {9, 0});
-    zones[1]->afterwards = [&] { aside->SetPosition({9, 1}); };
-    zones[2]->afterwards = [&] { a->SetLayer(Layers::kUI); };
-    while (zones[0]->wasNoted.empty())
+        leaving->SetPosition({20, 0});
+        hidden->SetLayer(Layers::kUI);
+        coming->SetPosition({0, -1});
+        Block("C", {0, 1});
+        std::vector<RayHit> hits;
+        Physics::OverlapCircle({}, 3, LayerMask::All(), hits);
+    };
+    for (int frame = 0; frame < 10 && log->lines.size() < 2; ++frame)
         Step();
-    const auto noted = [](bool isA, bool isB) { return ElementsAre(Pair("a", isA), Pair("b", isB)); };
-    EXPECT_THAT(zones[0]->wasNoted, noted(false, false));
-    EXPECT_THAT(zones[1]->wasNoted, noted(true, true));
-    EXPECT_THAT(zones[2]->wasNoted, noted(false, false)) << "something moved";
-    EXPECT_THAT(zones[3]->wasNoted, noted(false, false)) << "the world changed";
+    ASSERT_THAT(log->lines, SizeIs(2));
+    EXPECT_THAT(log->lines[0], AnyOf("AH", "HA"));
+    EXPECT_THAT(log->lines[1], AnyOf("BC", "CB"));
 }
 
 /// Checks that what a checked trigger finds is what a query of its shape alone finds, in the same order.
 struct SearchAgainstQuery : Component {
-    bool isSearching = false;
     std::vector<std::string> found;
 
-    void Created() override { node->Get<Collider>()->isChecked = true; }
+    void Created() override { node->Get<Collider>()->kind = Collider::Kind::kCheckedTrigger; }
 
     void TriggerChecked() override
     {
@@ -319,11 +240,7 @@ struct SearchAgainstQuery : Component {
         std::string expected, held;
         for (const Collider* other : queried)
             expected += other->node->name + " ";
-        const auto write = [&](const Collider& other) { held += other.node->name + " "; };
-        if (isSearching)
-            trigger.SearchHeld([](const Collider&, Collider::Note&) { return true; }, write);
-        else
-            trigger.ForEachHeld(write);
+        trigger.ForEachHeld([&](const Collider& other) { held += other.node->name + " "; });
         EXPECT_EQ(held, expected) << node->name;
         found.push_back(held);
     }
@@ -344,12 +261,12 @@ TEST_F(PhysicsTest, CheckedTriggersFindWhatAQueryOfEachAloneFindsInTheSameOrder)
     }
     // Ranges near and apart, wide and narrow, one that sees only one layer and one that rides on a body.
     const std::tuple<const char*, Vector2, const char*> ranges[] = {
-        {"wide", {0, 0}, R"("BoxCollider": {"isTrigger": true, "size": [18, 6]})"},
-        {"left", {-8, 2}, R"("CircleCollider": {"isTrigger": true, "radius": 2.5})"},
-        {"right", {9, -3}, R"("BoxCollider": {"isTrigger": true, "size": [3, 2]})"},
-        {"turned", {2, 1}, R"("BoxCollider": {"isTrigger": true, "size": [7, 1]})"},
-        {"layer", {-3, -2}, R"("CircleCollider": {"isTrigger": true, "radius": 4, "sees": ["UI"]})"},
-        {"carried", {0, 0}, R"("BoxCollider": {"isTrigger": true, "size": [5, 5]})"},
+        {"wide", {0, 0}, R"("BoxCollider": {"kind": "trigger", "size": [18, 6]})"},
+        {"left", {-8, 2}, R"("CircleCollider": {"kind": "trigger", "radius": 2.5})"},
+        {"right", {9, -3}, R"("BoxCollider": {"kind": "trigger", "size": [3, 2]})"},
+        {"turned", {2, 1}, R"("BoxCollider": {"kind": "trigger", "size": [7, 1]})"},
+        {"layer", {-3, -2}, R"("CircleCollider": {"kind": "trigger", "radius": 4, "sees": ["UI"]})"},
+        {"carried", {0, 0}, R"("BoxCollider": {"kind": "trigger", "size": [5, 5]})"},
     };
     Node* carrier = Spawn(R"({"position": [4, 3],
         "components": {"RigidBody": {"type": "Kinematic"}, "CircleCollider": {"radius": 1}}})");
@@ -361,7 +278,6 @@ TEST_F(PhysicsTest, CheckedTriggersFindWhatAQueryOfEachAloneFindsInTheSameOrder)
         Node* node = name == std::string("carried") ? Spawn(json, carrier) : Spawn(json);
         node->name = name;
         checks.push_back(node->Add<SearchAgainstQuery>());
-        checks.back()->isSearching = checks.size() % 2 == 0;
     }
     Step(3);
     for (const SearchAgainstQuery* check : checks) {
@@ -372,8 +288,7 @@ TEST_F(PhysicsTest, CheckedTriggersFindWhatAQueryOfEachAloneFindsInTheSameOrder)
 
 TEST_F(PhysicsTest, AProbeFindsWhatIsThereNowAndCanStopAtTheFirstWanted)
 {
-    Node* probe =
-        Spawn(R"({"components": {"CircleCollider": {"isTrigger": true, "isProbe": true, "radius": 2}}})");
+    Node* probe = Spawn(R"({"components": {"CircleCollider": {"kind": "probe", "radius": 2}}})");
     const auto* trigger = probe->Get<Collider>();
     Block("near", {1, 0});
     Block("far", {-1, 0});
@@ -441,10 +356,11 @@ TEST_P(ContactProbeTest, FindsWhatTouchesItsBodyThereAndNothingMerelyNear)
     // Under a scaled node, as a monster's are.
     Node* probes = Spawn(R"({"position": [0, 0.01], "scale": 2})", middle);
     const auto probe = [&](Vector2 offset, Vector2 size) {
-        return Spawn(fmt::format(R"({{"components": {{"BoxCollider": {{"isTrigger": true, "isProbe": true,
-            "readsContacts": true, "size": {}, "offset": {}}}}}}})",
-                                 at(size), at(offset)),
-                     probes)
+        return Spawn(
+                   fmt::format(
+                       R"({{"components": {{"BoxCollider": {{"kind": "contactProbe", "size": {}, "offset": {}}}}}}})",
+                       at(size), at(offset)),
+                   probes)
             ->Get<Collider>();
     };
     const Collider* front = probe({-0.25f, -0.005f}, {0.1f, 0.2f});
@@ -498,10 +414,11 @@ struct TouchingBallsTest : PhysicsTest {
                                                  {"above", {0, 0.5f}, {0.4f, 0.2f}},
                                                  {"all", {}, {1.2f, 1.2f}}})
             probes[name] =
-                Spawn(fmt::format(R"({{"layer": "Walker", "components": {{"BoxCollider": {{"isTrigger": true,
-                "isProbe": true, "readsContacts": true, "size": [{}, {}], "offset": [{}, {}]}}}}}})",
-                                  size.x, size.y, offset.x, offset.y),
-                      middle)
+                Spawn(
+                    fmt::format(
+                        R"({{"layer": "Walker", "components": {{"BoxCollider": {{"kind": "contactProbe", "size": [{}, {}], "offset": [{}, {}]}}}}}})",
+                        size.x, size.y, offset.x, offset.y),
+                    middle)
                     ->Get<Collider>();
         StepSeconds(0.1f);
     }

@@ -51,7 +51,7 @@ void Collider_Hurt_Skill::Update()
 /// A jet's flame stands in a crowd, and only those new to it count.
 void Collider_Hurt_Skill::Created()
 {
-    m_collider2D->isChecked = true;
+    m_collider2D->kind = Collider::Kind::kCheckedTrigger;
 }
 
 void Collider_Hurt_Skill::TriggerChecked()

@@ -1,5 +1,6 @@
 #include "battle/monsters/monster_basic_states.h"
 
+#include "battle/monsters/monster_mgr.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigid_body.h"
 
@@ -13,10 +14,18 @@ constexpr Vector2 kPressForce{-5, -5};
 constexpr float kPushForce = 50;
 constexpr float kPushGrowth = 1.001f;
 
+/// Whether it is a monster's body, as the crowd says: a probe meets its neighbours in every step.
+bool IsMonster(const Collider& collider)
+{
+    const MonsterMgr* monsters = MonsterMgr::InstanceNotAutoCreate();
+    const CrowdRow* row = monsters ? monsters->Crowd().Find(collider) : nullptr;
+    return row && row->isMonster;
+}
+
 /// A probe never reports its own body, so this is always another monster.
 bool HoldsMonster(const TriggerArea& probe)
 {
-    return probe.Holds([](const Collider& collider) { return MonsterBase::OwnerOf(collider) != nullptr; });
+    return probe.Holds(IsMonster);
 }
 
 } // namespace
@@ -107,7 +116,7 @@ void Monster_Basic_Walk::PushThoseBelow()
 {
     bool isPush = false;
     for (const Collider* collider : user->downwardArea->collider2Ds()) {
-        if (!MonsterBase::OwnerOf(*collider))
+        if (!IsMonster(*collider))
             continue;
         user->m_rigidbody2D->AddForce(kPressForce);
         collider->Body()->AddForce({pushTime * kPushForce, 0});

@@ -9,9 +9,9 @@ inline constexpr int kHitTrack = 1;
 inline constexpr int kAttackTrack = 2;
 
 /// The way to the target, which walkers and shooters share: ahead, and up over whoever stands in front.
-class Monster_Approach : public MonsterState<IMonster_BasicState> {
+class Monster_Approach : public QuietMonsterState<IMonster_BasicState> {
 public:
-    using MonsterState::MonsterState;
+    using QuietMonsterState::QuietMonsterState;
 
     void OnStart() override;
     void OnEnd() override;
@@ -50,22 +50,22 @@ private:
     bool isAttacking = false;
 };
 
-class Monster_Basic_Dead final : public MonsterState<IMonster_BasicState> {
+class Monster_Basic_Dead final : public QuietMonsterState<IMonster_BasicState> {
 public:
-    using MonsterState::MonsterState;
+    using QuietMonsterState::QuietMonsterState;
 
     void OnStart() override;
 };
 
-class Monster_Basic_Stun final : public MonsterState<IMonster_BasicState> {
+class Monster_Basic_Stun final : public QuietMonsterState<IMonster_BasicState> {
 public:
-    using MonsterState::MonsterState;
+    using QuietMonsterState::QuietMonsterState;
 
     void OnStart() override;
 };
 
 /// No monster registers it: walkers attack from within Walk.
-class Monster_Basic_Attack final : public MonsterState<IMonster_BasicState> {
+class Monster_Basic_Attack final : public QuietMonsterState<IMonster_BasicState> {
 public:
-    using MonsterState::MonsterState;
+    using QuietMonsterState::QuietMonsterState;
 };

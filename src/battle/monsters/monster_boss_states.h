@@ -2,9 +2,9 @@
 
 #include "battle/monsters/monster_boss.h"
 
-class Monster_Boss_Walk final : public MonsterState<IMonster_BossState> {
+class Monster_Boss_Walk final : public QuietMonsterState<IMonster_BossState> {
 public:
-    using MonsterState::MonsterState;
+    using QuietMonsterState::QuietMonsterState;
 
     void OnStart() override;
     void OnFixUpdate() override;
@@ -14,16 +14,16 @@ private:
     bool IsReturnMove = false;
 };
 
-class Monster_Boss_Attack final : public MonsterState<IMonster_BossState> {
+class Monster_Boss_Attack final : public QuietMonsterState<IMonster_BossState> {
 public:
-    using MonsterState::MonsterState;
+    using QuietMonsterState::QuietMonsterState;
 
     void OnStart() override;
 };
 
-class Monster_Boss_Dead final : public MonsterState<IMonster_BossState> {
+class Monster_Boss_Dead final : public QuietMonsterState<IMonster_BossState> {
 public:
-    using MonsterState::MonsterState;
+    using QuietMonsterState::QuietMonsterState;
 
     void OnStart() override;
 };

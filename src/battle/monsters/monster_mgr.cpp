@@ -1,6 +1,8 @@
 #include "battle/monsters/monster_mgr.h"
 
 #include "data/tables/table_config_ctr.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 
 REGISTER_COMPONENT(MonsterMgr);
 
@@ -48,6 +50,21 @@ void MonsterMgr::OnInit()
     const cfg::Tables& tables = DesignTables();
     BuildPools(objPool_Monster, tables.LB_MonsterConfig, node);
     BuildPools(objpool_WaveStronghold, tables.LB_WaveStrongholdConfig, node);
+    Physics::Stepped().Add({this, &MonsterMgr::FillCrowd});
+}
+
+void MonsterMgr::FillCrowd()
+{
+    crowd.Clear();
+    for (const auto& [id, pool] : objPool_Monster.Dic_ID)
+        for (const Ref<MonsterBase>& monster : pool->GetOutlist())
+            if (monster)
+                crowd.Add(*monster, monster->m_body.Get(), true);
+    for (const auto& [id, pool] : objpool_WaveStronghold.Dic_ID)
+        for (const Ref<WaveStronghold>& stronghold : pool->GetOutlist())
+            if (stronghold)
+                crowd.Add(*stronghold, stronghold->node->Get<Collider>(), false);
+    crowd.Finish();
 }
 
 MonsterBase* MonsterMgr::GetMonster(int id)

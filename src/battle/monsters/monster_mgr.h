@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/monsters/crowd_table.h"
 #include "battle/monsters/monster_base.h"
 #include "battle/monsters/wave_stronghold.h"
 #include "framework/core/pools/row_pools.h"
@@ -26,10 +27,14 @@ public:
 
     /// In the order of the monster table.
     ActiveMonsters GetNowActiveMonsterAll() const;
+    const CrowdTable& Crowd() const { return crowd; }
+    CrowdTable& Crowd() { return crowd; }
 
 private:
     void OnInit() override;
+    void FillCrowd();
 
     RowPools<MonsterBase> objPool_Monster;
     RowPools<WaveStronghold> objpool_WaveStronghold;
+    CrowdTable crowd;
 };

@@ -31,9 +31,14 @@ void MonsterWithStates::OnInit()
     AddStates();
 }
 
+void MonsterWithStates::AddState(StateKey key, std::unique_ptr<State_FSM> state)
+{
+    machine.AddState(key, std::move(state));
+}
+
 void MonsterWithStates::FollowState()
 {
-    SetResting(!machine.nowState.Act->actsEachFrame);
+    SetResting(!machine.nowState.Act->ActsEachFrame());
 }
 
 void MonsterWithStates::OnUpdate(bool alive, bool isHaveTarget)

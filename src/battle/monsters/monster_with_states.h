@@ -27,10 +27,7 @@ public:
 
 protected:
     virtual void AddStates() = 0;
-    /// Adds to its machine a state that it knows by its class, so that its frames can be left out while it
-    /// has nothing to do in them.
-    template<class State>
-    void AddState(StateKey key, std::unique_ptr<State> state);
+    void AddState(StateKey key, std::unique_ptr<State_FSM> state);
 
     void OnInit() override;
     void OnFind(Fields& fields) override;
@@ -58,19 +55,13 @@ public:
     void OnFixUpdate() override {}
 };
 
-template<class Hook>
-inline constexpr bool kIsIdleHook = false;
+/// A state that does its work in its steps and changes, never in a frame: its monster rests while it holds.
 template<class Monster>
-inline constexpr bool kIsIdleHook<void (MonsterState<Monster>::*)()> = true;
+class QuietMonsterState : public MonsterState<Monster> {
+public:
+    using MonsterState<Monster>::MonsterState;
 
-/// A state that keeps both of MonsterState's frame hooks, which do nothing. One that overrides either, where
-/// it can be seen or not, does not qualify.
-template<class State>
-concept IdleEachFrame = kIsIdleHook<decltype(&State::OnUpdate)> && kIsIdleHook<decltype(&State::WhyChange)>;
-
-template<class State>
-void MonsterWithStates::AddState(StateKey key, std::unique_ptr<State> state)
-{
-    state->actsEachFrame = !IdleEachFrame<State>;
-    machine.AddState(key, std::move(state));
-}
+    void WhyChange() final {}
+    void OnUpdate() final {}
+    bool ActsEachFrame() const final { return false; }
+};

@@ -1,8 +1,9 @@
 #include "battle/weapons/weapon_target_finder.h"
 
+#include "battle/monsters/monster_mgr.h"
 #include "battle/monsters/wave_stronghold.h"
 #include "engine/physics/collider.h"
-#include "engine/scene/component_registry.h"
+#include "engine/scene/fields.h"
 
 #include <optional>
 
@@ -26,44 +27,30 @@ bool WeaponTargetFinder::Prefers(const Contender& candidate, const Contender& cu
 /// A crowd stands in its range, and only the nearest matters.
 void WeaponTargetFinder::Created()
 {
-    m_collider2D->isChecked = true;
+    m_collider2D->kind = Collider::Kind::kCheckedTrigger;
 }
 
 /// Only one that would replace the best so far is worth the exact test of its shape.
 void WeaponTargetFinder::TriggerChecked()
 {
-    if (!isRun)
+    MonsterMgr* monsters = MonsterMgr::InstanceNotAutoCreate();
+    if (!isRun || !monsters)
         return;
     const Vector2 here = node->Position();
-    const auto contender = [&](IHurt& hurt, Vector2 aim) {
-        return Contender{&hurt, (aim - here).SquaredLength()};
-    };
-    std::optional<Contender> best, worthy;
+    std::optional<Contender> best;
     if (HasValidTarget())
-        best = contender(*target, target->GetHurtTrans()->Position());
+        best = Contender{target.Get(), (target->GetHurtTrans()->Position() - here).SquaredLength()};
     bool isReplaced = false;
-    m_collider2D->SearchHeld(
-        [&](const Collider& other, Collider::Note& note) {
-            // The weapons all weigh much the same crowd after each step: the first to reach a monster notes
-            // what any of them would read of it, and those after it read that. A monster's IHurt and the
-            // node it is hurt at are its template's, so only a move can change what is noted.
-            if (!note.item) {
-                IHurt* hurt = other.node->Get<IHurt>();
-                if (!hurt)
-                    return false;
-                note = {hurt, hurt->GetHurtTrans()->Position()};
-            }
-            IHurt& candidate = *static_cast<IHurt*>(note.item);
-            // Most of the crowd is further than the best so far, and the place is nearer at hand than the
-            // monster's own state: every test here only reads, so their order cannot change the answer.
-            worthy = contender(candidate, note.point);
-            return (!best || Prefers(*worthy, *best)) && candidate.IsCanBeTarget() &&
-                   candidate.IsFairGameFor(targetEnum);
-        },
-        [&](Collider&) {
-            best = worthy;
+    for (const CrowdRow& row : monsters->Crowd().Rows()) {
+        // Most of the crowd is further than the best so far: every test here only reads, so their order
+        // cannot change the answer, and the cheapest come first.
+        const Contender candidate{row.hurt, (row.aim - here).SquaredLength()};
+        if ((!best || Prefers(candidate, *best)) && row.hurt->IsCanBeTarget() &&
+            row.hurt->IsFairGameFor(targetEnum) && m_collider2D->Meets(*row.body)) {
+            best = candidate;
             isReplaced = true;
-        });
+        }
+    }
     if (isReplaced)
         target = best->hurt;
 }

@@ -2,7 +2,9 @@
 
 #include "battle/core/target_finder_base.h"
 
-/// Holds the nearest target in its trigger. It keeps one that has left the trigger until a nearer one shows.
+/// Holds the nearest target of the crowd in its trigger. It keeps one that has left the trigger until a
+/// nearer one shows, and of equally near ones the first in the crowd's order. Its trigger is checked, and
+/// sees nothing itself: it only says when, after each step, and where the finder looks.
 class WeaponTargetFinder : public TargetFinderBase {
 public:
     HurtEnum targetEnum = HurtEnum::Everything;

@@ -130,69 +130,14 @@ void ForEachOverlap(const b2World& world, const ColliderShape& shape, LayerMask 
             return search.Report(*fixture, visit, isWorthTesting);
         }
     } query(OverlapSearch(*shape.Get(), mask, except), visit, isWorthTesting);
-    world.QueryAABB(&query, query.search.bounds);
-}
-
-/// A fixture in Box2D's tree, with what a search reads of it side by side, so that the searches of a step
-/// read each fixture once between them.
-struct TreeLeaf {
-    /// The fixture's own box, not the tree's padded one around it: what meets this meets that.
-    b2AABB bounds;
-    b2Fixture* fixture;
-    Collider* collider;
-    const b2Body* body;
-    int layer;
-    /// The count of moves when the note was last found good.
-    uint64_t notedAt = 0;
-    Collider::Note note;
-};
-
-/// Fills `leaves` with each fixture whose box in Box2D's tree meets `bounds`, in the order that the tree
-/// gives them to a query. The tree walks its nodes in one order and leaves out only branches whose boxes
-/// miss: so the leaves whose boxes meet any smaller box come in the same order as a query of that box alone
-/// finds them.
-inline void ListLeaves(const b2World& world, const b2AABB& bounds, std::vector<TreeLeaf>& leaves)
-{
-    struct Query {
-        const b2BroadPhase& tree;
-        std::vector<TreeLeaf>& leaves;
-
-        bool QueryCallback(int32 proxy)
-        {
-            b2Fixture* fixture = static_cast<b2FixtureProxy*>(tree.GetUserData(proxy))->fixture;
-            leaves.push_back(
-                {fixture->GetAABB(0), fixture, ColliderOf(fixture), fixture->GetBody(), LayerOf(fixture)});
-            return true;
-        }
-    } query{world.GetContactManager().m_broadPhase, leaves};
-    leaves.clear();
-    query.tree.Query(&query, bounds);
-}
-
-/// Where Box2D puts the point at which two circles touch: half-way between their outlines on the line between
-/// their centres, which is half-way between the centres moved along that line by half the difference of the
-/// radii. So it lies within `slack` of `middle` on either axis, rounding and all, and needs no square root.
-struct CirclesMeeting {
-    b2Vec2 middle;
-    float slack;
-};
-
-inline CirclesMeeting WhereCirclesMeet(const b2Manifold& manifold, const b2Transform& placeA, float radiusA,
-                                       const b2Transform& placeB, float radiusB)
-{
-    const b2Vec2 centerA = b2Mul(placeA, manifold.localPoint);
-    const b2Vec2 centerB = b2Mul(placeB, manifold.points[0].localPoint);
-    const b2Vec2 middle = 0.5f * (centerA + centerB);
-    // Some dozens of the smallest steps that floats of these sizes can take, far more than the rounding.
-    const float rounding = 0x1p-19f * (1 + radiusA + radiusB + std::abs(centerA.x) + std::abs(centerA.y) +
-                                       std::abs(centerB.x) + std::abs(centerB.y));
-    return {middle, 0.5f * std::abs(radiusA - radiusB) + rounding};
+    // A search of no layer finds nothing, and need not walk the tree to learn it.
+    if (mask.bits != 0)
+        world.QueryAABB(&query, query.search.bounds);
 }
 
 /// Calls `visit(collider)` once for each solid collider of `mask` that touched `body` in the last step at a
-/// point, given in the world, for which `area.Contains(point)` holds. Where two circles touch,
-/// `area.TellAround(center, slack)` may answer first for every point within `slack` of `center` on either
-/// axis, which spares working the point out. A `visit` that gives a bool stops with false.
+/// point, given in the world, for which `area.Contains(point)` holds. A `visit` that gives a bool stops with
+/// false.
 template<class Area, class Visit>
 void ForEachTouching(b2Body& body, LayerMask mask, const Area& area, Visit visit)
 {
@@ -209,24 +154,12 @@ void ForEachTouching(b2Body& body, LayerMask mask, const Area& area, Visit visit
         b2Fixture* other = isFirstOwn ? contact.GetFixtureB() : first;
         if (!mask.Contains(LayerOf(other)))
             continue;
-        const b2Manifold& local = *contact.GetManifold();
-        const b2Fixture& a = *contact.GetFixtureA();
-        const b2Fixture& b = *contact.GetFixtureB();
-        std::optional<bool> isFound;
-        if (local.type == b2Manifold::e_circles) {
-            const CirclesMeeting meeting =
-                WhereCirclesMeet(local, a.GetBody()->GetTransform(), a.GetShape()->m_radius,
-                                 b.GetBody()->GetTransform(), b.GetShape()->m_radius);
-            isFound = area.TellAround(meeting.middle, meeting.slack);
-        }
-        if (!isFound) {
-            b2WorldManifold manifold;
-            contact.GetWorldManifold(&manifold);
-            isFound = false;
-            for (int i = 0; i < local.pointCount && !*isFound; ++i)
-                isFound = area.Contains(manifold.points[i]);
-        }
-        if (!*isFound)
+        b2WorldManifold manifold;
+        contact.GetWorldManifold(&manifold);
+        bool isFound = false;
+        for (int i = 0; i < contact.GetManifold()->pointCount && !isFound; ++i)
+            isFound = area.Contains(manifold.points[i]);
+        if (!isFound)
             continue;
         if constexpr (std::is_same_v<decltype(visit(*ColliderOf(other))), bool>) {
             if (!visit(*ColliderOf(other)))
@@ -262,38 +195,4 @@ public:
 private:
     Rect box;
     std::optional<ColliderShape> shape;
-};
-
-/// An upright box that may stand off from the true one by a little rounding: it tells whether a point lies
-/// inside wherever that rounding cannot change the answer.
-class NearBox {
-public:
-    explicit NearBox(const Rect& box)
-        : box(box), margin(0x1p-19f * (4 + std::max({std::abs(box.min.x), std::abs(box.min.y),
-                                                     std::abs(box.max.x), std::abs(box.max.y)})))
-    {
-    }
-
-    /// Nothing for a point too near an edge, or one that is not a number.
-    std::optional<bool> Tell(b2Vec2 point) const { return TellAround(point, 0); }
-
-    /// The answer for every point within `slack` of `center` on either axis, or nothing where they may
-    /// differ.
-    std::optional<bool> TellAround(b2Vec2 center, float slack) const
-    {
-        const float off = margin + slack;
-        if (center.x < box.min.x - off || center.x > box.max.x + off || center.y < box.min.y - off ||
-            center.y > box.max.y + off)
-            return false;
-        if (center.x > box.min.x + off && center.x < box.max.x - off && center.y > box.min.y + off &&
-            center.y < box.max.y - off)
-            return true;
-        return std::nullopt;
-    }
-
-private:
-    Rect box;
-    /// Some dozens of the smallest steps that floats of the box's size can take, far more than the rounding,
-    /// and enough for the small sums near the origin that add up to it.
-    float margin;
 };

@@ -20,13 +20,21 @@ bool IsNear(const Affine& a, const Affine& b)
 
 } // namespace
 
+void Read(JsonValue json, Collider::Kind& kind)
+{
+    ReadEnum(json, kind, {"solid", "trigger", "checkedTrigger", "probe", "contactProbe"});
+}
+
+bool Collider::IsReported() const
+{
+    return kind == Kind::kTrigger || kind == Kind::kCheckedTrigger;
+}
+
 void Collider::Describe(Fields& fields)
 {
     fields("offset", offset);
-    fields("isTrigger", isTrigger);
+    fields("kind", kind);
     fields("sees", sees);
-    fields("isProbe", isProbe);
-    fields("readsContacts", readsContacts);
     fields("friction", friction);
     fields("bounce", bounce);
 }
@@ -35,15 +43,15 @@ void Collider::Enabled()
 {
     layer = node->Layer();
     // A trigger is asked where it is; only a solid one has a fixture to move.
-    hearsMoves = !isTrigger;
-    if (isTrigger && !isProbe)
+    hearsMoves = IsSolid();
+    if (IsReported())
         PhysicsWorld::Get().AddTrigger(*this);
     FindOwner();
 }
 
 void Collider::Disabled()
 {
-    if (isTrigger && !isProbe)
+    if (IsReported())
         PhysicsWorld::Get().RemoveTrigger(*this);
     DropFixture();
     held.clear();
@@ -52,7 +60,7 @@ void Collider::Disabled()
 
 void Collider::Moved()
 {
-    if (isTrigger || isMoved)
+    if (!IsSolid() || isMoved)
         return;
     PhysicsWorld& physics = PhysicsWorld::Get();
     // Its fixture went with the body.
@@ -90,35 +98,13 @@ LayerMask Collider::Seen() const
 template<class Visit>
 void Collider::VisitOverlaps(Visit visit) const
 {
-    if (readsContacts) {
+    if (kind == Kind::kContactProbe) {
         if (!owner || !owner->body)
             return;
-        // The place kept on the body's node settles most points without a look at the probe's own nodes; the
-        // probe's own place is found only for a point too near an edge for rounding to be ruled out.
-        struct Area {
-            const Collider& probe;
-            std::optional<NearBox> told;
-            mutable std::optional<ProbeArea> exact;
-
-            std::optional<bool> TellAround(b2Vec2 center, float slack) const
-            {
-                return told ? told->TellAround(center, slack) : std::nullopt;
-            }
-
-            bool Contains(b2Vec2 point) const
-            {
-                if (const std::optional<bool> isInsideNear = TellAround(point, 0))
-                    return *isInsideNear;
-                if (!exact) {
-                    const Affine place = probe.WorldPlace();
-                    const std::optional<Rect> box = probe.UprightBox(place);
-                    exact = box ? ProbeArea(*box) : ProbeArea(probe.Shape(place));
-                }
-                return exact->Contains(point);
-            }
-        };
-        const std::optional<Rect> near = UprightBox(owner->node->LocalToWorld() * placeOnBodyNode);
-        const Area area{*this, near ? std::optional(NearBox(*near)) : std::nullopt, std::nullopt};
+        // The place kept on the body's node spares a look at the probe's own nodes.
+        const Affine place = owner->node->LocalToWorld() * placeOnBodyNode;
+        const std::optional<Rect> box = UprightBox(place);
+        const ProbeArea area = box ? ProbeArea(*box) : ProbeArea(Shape(place));
         ForEachTouching(*owner->body, sees.value_or(Layers::CollidingWith(layer)), area, visit);
         return;
     }
@@ -137,16 +123,14 @@ void Collider::ListHeld()
         PhysicsWorld::Get().ListWaiting(*this);
 }
 
-void Collider::SearchHeld(const std::function<bool(const Collider&, Note&)>& isWorthTesting,
-                          const std::function<void(Collider&)>& visit) const
+bool Collider::Meets(const Collider& solid) const
 {
-    if (waitingSearch) {
-        PhysicsWorld::Get().SearchWaiting(*this, isWorthTesting, visit);
-        return;
-    }
-    for (Collider* other : held)
-        if (Note note; other->IsLive() && isWorthTesting(*other, note))
-            visit(*other);
+    if (!solid.fixture)
+        return false;
+    const ColliderShape shape = Shape(WorldPlace());
+    b2AABB bounds;
+    shape.Get()->ComputeAABB(&bounds, kInPlace, 0);
+    return ::Overlaps(*shape.Get(), bounds, *solid.fixture);
 }
 
 bool Collider::OverlapsAny(const std::function<bool(const Collider&)>& isWanted) const
@@ -164,7 +148,7 @@ void Collider::FindOwner()
     if (nearest != owner)
         DropFixture();
     owner = nearest;
-    if (owner && readsContacts) {
+    if (owner && kind == Kind::kContactProbe) {
         // The nodes' own products, so that the place is as near as rounding allows to the one they find.
         placeOnBodyNode = Affine::From({});
         for (const Node* between = node; between != owner->node; between = between->Parent())

@@ -7,42 +7,49 @@
 #include <functional>
 #include <optional>
 
+class JsonValue;
 class b2Body;
 class b2Fixture;
 class RigidBody;
 struct ColliderShape;
 
-/// A shape in the physics world, while it is live.
-///
-/// A solid one belongs to the nearest rigid body on or above its node, or stands still when there is none; it
-/// blocks the layers that its own collides with, and queries and triggers find it.
-///
-/// A trigger blocks nothing and is found by nothing. After each step it reports the solid colliders it
-/// overlaps, other than those of its own body, to the components on its node.
+/// A shape in the physics world, while it is live. A solid one belongs to the nearest rigid body on or above
+/// its node, or stands still when there is none; every other kind is a trigger, which blocks nothing and is
+/// found by nothing.
 class Collider : public Component {
 public:
+    enum class Kind {
+        /// Blocks the layers that its own collides with, and queries and triggers find it.
+        kSolid,
+        /// After each step, reports each solid collider that it comes to overlap or leaves, other than those
+        /// of its own body, to the components on its node.
+        kTrigger,
+        /// Reports once after each step, however much it holds, for components that want only the whole.
+        /// Set it before the first step.
+        kCheckedTrigger,
+        /// Reports nothing and costs nothing until FindOverlaps asks it.
+        kProbe,
+        /// A probe that finds only what touched its body in the last step, at a point inside the probe. It
+        /// reads the contacts that the solver keeps anyway, so it costs next to nothing; put it across the
+        /// body's outline. It keeps the place on its body that it had when enabled: to move it there,
+        /// disable it first.
+        kContactProbe,
+    };
+
     Vector2 offset;
-    bool isTrigger = false;
+    Kind kind = Kind::kSolid;
     /// The layers that a trigger reports; by default those that its own collides with.
     std::optional<LayerMask> sees;
-    /// A trigger that reports nothing and costs nothing until FindOverlaps asks it.
-    bool isProbe = false;
-    /// A probe that finds only what touched its body in the last step, at a point inside the probe. It reads
-    /// the contacts that the solver keeps anyway, so it costs next to nothing; put it across the body's
-    /// outline. It keeps the place on its body that it had when enabled: to move it there, disable it first.
-    bool readsContacts = false;
-    /// A trigger that reports once after each step, however much it holds, for components that want only
-    /// the whole. Set it before the first step.
-    bool isChecked = false;
     float friction = 0.4f;
     float bounce = 0;
 
+    bool IsSolid() const { return kind == Kind::kSolid; }
     Vector2 Center() const { return WorldPlace().origin; }
     /// The rigid body that it belongs to, or null.
     RigidBody* Body() const { return owner.Get(); }
     /// What a trigger overlapped in the last step, less what has been disabled since.
     const std::vector<Collider*>& Overlaps() const { return overlaps; }
-    /// What a trigger that `isChecked` overlapped after the last step, less what has been disabled since; for
+    /// What a checked trigger overlapped after the last step, less what has been disabled since; for
     /// its TriggerChecked.
     template<class Visit>
     void ForEachHeld(Visit visit)
@@ -52,17 +59,8 @@ public:
             if (other->IsLive())
                 visit(*other);
     }
-    /// What a search keeps of a collider it found, for the searches after it in the same step, which read
-    /// it in place of the collider's own objects. It starts empty, and is emptied again whenever anything
-    /// moves or the world changes; what it holds must not depend on the search that kept it.
-    struct Note {
-        void* item = nullptr;
-        Vector2 point;
-    };
-    /// What ForEachHeld would visit, in the same order, but only what `isWorthTesting` is tested exactly; it
-    /// keeps no list. `visit` must change nothing in the world.
-    void SearchHeld(const std::function<bool(const Collider&, Note&)>& isWorthTesting,
-                    const std::function<void(Collider&)>& visit) const;
+    /// Whether a trigger, where it stands now, overlaps a live solid collider as Box2D holds it now.
+    bool Meets(const Collider& solid) const;
     /// Fills `found` anew with what a trigger overlaps right now.
     void FindOverlaps(std::vector<Collider*>& found) const;
     /// Whether a trigger overlaps anything that `isWanted` right now; it stops looking at the first.
@@ -90,6 +88,8 @@ private:
     template<class Visit>
     void VisitOverlaps(Visit visit) const;
     LayerMask Seen() const;
+    /// A trigger that the world looks through after each step.
+    bool IsReported() const;
     /// Box2D's body for its rigid body, or null.
     const b2Body* BodyInWorld() const;
     void ListHeld();
@@ -119,10 +119,12 @@ private:
     Affine placeOnBodyNode;
     std::vector<Collider*> overlaps;
     std::vector<Collider*> held;
-    /// One that `isChecked`, from the step to its report: its search waits there in the world, until the
+    /// A checked one, from the step to its report: its search waits there in the world, until the
     /// list is wanted or the world is about to change.
     std::optional<size_t> waitingSearch;
 };
+
+void Read(JsonValue json, Collider::Kind& kind);
 
 class BoxCollider final : public Collider {
 public:

@@ -61,3 +61,8 @@ Collider* Physics::OverlapPoint(Vector2 point, LayerMask mask)
     OverlapCircle(point, 0, mask, hits);
     return hits.empty() ? nullptr : hits.front().collider.Get();
 }
+
+Signal<>& Physics::Stepped()
+{
+    return PhysicsWorld::Get().stepped;
+}

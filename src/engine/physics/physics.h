@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/signal.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 
@@ -21,5 +22,7 @@ void CastRay(Vector2 origin, Vector2 direction, float length, LayerMask mask, st
 void OverlapCircle(Vector2 center, float radius, LayerMask mask, std::vector<RayHit>& hits);
 /// Of the colliders under the point, the one whose centre is nearest; or null.
 Collider* OverlapPoint(Vector2 point, LayerMask mask = LayerMask::All());
+/// Raised after each step once the bodies' nodes stand where it left them, before any trigger reports.
+Signal<>& Stepped();
 
 } // namespace Physics

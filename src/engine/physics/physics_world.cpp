@@ -110,6 +110,7 @@ void PhysicsWorld::Step()
         const Vector2 motion = position - body->stepStart.value_or(position);
         body->stepMotion = motion.Length() <= kLongestSmoothMotion ? motion : Vector2{};
     }
+    stepped();
 
     Synced();
     for (Collider* trigger : triggers)
@@ -125,7 +126,7 @@ void PhysicsWorld::Interpolate(float share)
 
 void PhysicsWorld::UpdateOverlaps(Collider& trigger)
 {
-    if (trigger.isChecked) {
+    if (trigger.kind == Collider::Kind::kCheckedTrigger) {
         trigger.held.clear();
         trigger.waitingSearch = searches.size();
         searches.push_back(
@@ -178,7 +179,6 @@ void PhysicsWorld::DeliverReports()
         if (search.trigger)
             search.trigger->waitingSearch.reset();
     searches.clear();
-    areLeavesListed = false;
 }
 
 void PhysicsWorld::DeliverCheck(Collider& trigger)
@@ -197,64 +197,14 @@ void PhysicsWorld::BeforeChange()
         if (searches[i].trigger)
             ListWaiting(*searches[i].trigger);
     searches.clear();
-    areLeavesListed = false;
-}
-
-void PhysicsWorld::ListLeavesForSearches() const
-{
-    std::optional<b2AABB> all;
-    for (const Search& search : searches) {
-        if (!search.trigger)
-            continue;
-        b2AABB bounds;
-        search.shape.Get()->ComputeAABB(&bounds, kInPlace, 0);
-        // A box that is not a number could meet anything.
-        if (!bounds.IsValid())
-            bounds = {{-INFINITY, -INFINITY}, {INFINITY, INFINITY}};
-        if (all)
-            all->Combine(bounds);
-        else
-            all = bounds;
-    }
-    if (all)
-        ListLeaves(*world, *all, leaves);
-    areLeavesListed = true;
-}
-
-template<class Visit, class IsWorthTesting>
-void PhysicsWorld::VisitWaiting(const Collider& trigger, Visit& visit, IsWorthTesting& isWorthTesting) const
-{
-    if (!areLeavesListed)
-        ListLeavesForSearches();
-    const Search& waiting = searches[*trigger.waitingSearch];
-    const OverlapSearch search(*waiting.shape.Get(), waiting.mask, waiting.except);
-    // A note may hold a place, which any move can change.
-    const uint64_t moves = Node::MovesSoFar();
-    for (TreeLeaf& leaf : leaves) {
-        if (!search.MayFind(leaf.layer, leaf.body, leaf.bounds))
-            continue;
-        if (leaf.notedAt != moves) {
-            leaf.note = {};
-            leaf.notedAt = moves;
-        }
-        if (isWorthTesting(*leaf.collider, leaf.note) && Overlaps(search.shape, search.bounds, *leaf.fixture))
-            visit(*leaf.collider);
-    }
 }
 
 void PhysicsWorld::ListWaiting(Collider& trigger)
 {
-    const auto any = [](const Collider&, Collider::Note&) { return true; };
-    const auto list = [&](Collider& other) { trigger.held.push_back(&other); };
-    VisitWaiting(trigger, list, any);
+    const Search& waiting = searches[*trigger.waitingSearch];
+    ForEachOverlap(*world, waiting.shape, waiting.mask, waiting.except,
+                   [&](Collider& other) { trigger.held.push_back(&other); });
     EndSearch(trigger);
-}
-
-void PhysicsWorld::SearchWaiting(const Collider& trigger,
-                                 const std::function<bool(const Collider&, Collider::Note&)>& isWorthTesting,
-                                 const std::function<void(Collider&)>& visit) const
-{
-    VisitWaiting(trigger, visit, isWorthTesting);
 }
 
 void PhysicsWorld::EndSearch(Collider& trigger)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/signal.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 
@@ -7,7 +8,6 @@
 
 class b2ContactFilter;
 class b2World;
-struct TreeLeaf;
 
 /// Keeps Box2D and the scene in step, and runs the triggers. The game uses physics.h instead.
 class PhysicsWorld {
@@ -26,6 +26,9 @@ public:
     /// Box2D, brought up to date with whatever the game has moved.
     b2World& Synced();
 
+    /// See Physics::Stepped.
+    Signal<> stepped;
+
 private:
     friend class Collider;
     friend class RigidBody;
@@ -33,7 +36,7 @@ private:
     struct Report {
         Ref<Collider> trigger;
         Ref<Collider> other;
-        /// Null for the one report of a trigger that `isChecked`.
+        /// Null for the one report of a checked trigger.
         void (Component::*callback)(Collider&);
     };
 
@@ -53,15 +56,7 @@ private:
     struct Search;
     void BeforeChange();
     void ListWaiting(Collider& trigger);
-    void SearchWaiting(const Collider& trigger,
-                       const std::function<bool(const Collider&, Collider::Note&)>& isWorthTesting,
-                       const std::function<void(Collider&)>& visit) const;
     void EndSearch(Collider& trigger);
-    /// What a waiting search finds, to `visit`; see ForEachOverlap. `isWorthTesting` is also given the
-    /// collider's note.
-    template<class Visit, class IsWorthTesting>
-    void VisitWaiting(const Collider& trigger, Visit& visit, IsWorthTesting& isWorthTesting) const;
-    void ListLeavesForSearches() const;
 
     std::unique_ptr<b2ContactFilter> filter;
     std::unique_ptr<b2World> world;
@@ -73,10 +68,6 @@ private:
     const RigidBody* pulling = nullptr;
     std::vector<Report> reports;
     std::vector<Search> searches;
-    /// One walk of Box2D's tree for all the searches waiting, made when the first of them runs: each then
-    /// takes what meets its own box, in the order its own walk would find it.
-    mutable std::vector<TreeLeaf> leaves;
-    mutable bool areLeavesListed = false;
     std::vector<Collider*> found;
     uint64_t lastMark = 0;
 };

@@ -16,7 +16,7 @@ void Component::SetResting(bool resting)
     if (resting == isResting)
         return;
     isResting = resting;
-    Scene::Get().Mark(*this);
+    Scene::Get().Rest(*this);
 }
 
 void Component::Ignore(Phase phase)
@@ -41,11 +41,11 @@ void Component::Sync()
         // Enabled may still decide, and may have switched it off again.
         if (isLive && hearsMoves && !isHeard) {
             isHeard = true;
-            node->Hear(*this, true);
+            node->Hear(true);
         }
     } else {
         if (std::exchange(isHeard, false))
-            node->Hear(*this, false);
+            node->Hear(false);
         Scene::Get().Unlist(*this);
         Guarded([this] { Disabled(); });
     }

@@ -51,8 +51,8 @@ protected:
     // After each physics step, for a trigger on the same node.
     virtual void TriggerEntered(Collider&) {}
     virtual void TriggerExited(Collider&) {}
-    /// In place of those three, for a trigger that `isChecked`: once after each step, in turn with the other
-    /// reports; `Collider::ForEachHeld` and `Collider::SearchHeld` tell what it holds.
+    /// In place of those three, for a checked trigger: once after each step, in turn with the other
+    /// reports; `Collider::ForEachHeld` tells what it holds.
     virtual void TriggerChecked() {}
 
 private:

@@ -17,9 +17,6 @@ std::vector<Component*> activationStack;
 /// Rises with every move anywhere, so that a place found good since the last one needs no second look.
 uint64_t lastMove = 1;
 
-/// How many of a node's first components are marked by their place when they hear moves.
-constexpr size_t kMarkedComponents = 16;
-
 } // namespace
 
 Node* Node::Create(std::string name, Node* parent)
@@ -189,34 +186,16 @@ void Node::TellMoved()
             child->TellMoved();
     if (listenersHere > 0)
         for (size_t i = 0; i < components.size(); ++i)
-            if (Component* component = IsHeard(i) ? components[i].get() : nullptr)
+            if (Component* component = components[i].get(); component->isHeard)
                 Guarded([&] { component->Moved(); });
 }
 
-void Node::Hear(const Component& component, bool heard)
+void Node::Hear(bool heard)
 {
     const int change = heard ? 1 : -1;
     listenersHere = static_cast<uint16_t>(listenersHere + change);
     if (parent)
         parent->CountBelow(change);
-    const auto at = static_cast<size_t>(
-        std::ranges::find(components, &component, &std::unique_ptr<Component>::get) - components.begin());
-    if (at < std::min(components.size(), kMarkedComponents))
-        heardHere = static_cast<uint16_t>(heard ? heardHere | 1u << at : heardHere & ~(1u << at));
-}
-
-void Node::RecountHeard()
-{
-    heardHere = 0;
-    for (size_t i = 0; i < std::min(components.size(), kMarkedComponents); ++i)
-        if (components[i]->isHeard)
-            heardHere = static_cast<uint16_t>(heardHere | 1u << i);
-}
-
-bool Node::IsHeard(size_t component) const
-{
-    return component < kMarkedComponents ? (heardHere >> component & 1u) != 0
-                                         : components[component]->isHeard;
 }
 
 void Node::CountBelow(int change)

@@ -162,10 +162,7 @@ private:
     void MarkMoved();
     void TellMoved();
     /// For a component here that starts or stops listening.
-    void Hear(const Component& component, bool heard);
-    /// After a component here is gone and those behind it moved up.
-    void RecountHeard();
-    bool IsHeard(size_t component) const;
+    void Hear(bool heard);
     void CountBelow(int change);
     void Notify(void (Component::*callback)());
 
@@ -189,10 +186,8 @@ private:
     bool isActiveInHierarchy = false;
     /// The root of a template, or of a copy still being made: outside the scene, so never active in it.
     bool isOffstage = false;
-    // Live components that hear moves. Those of the first few components are marked by their place, so
-    // that a move tells them without reaching into the others.
+    // Live components that hear moves, here and below.
     uint16_t listenersHere = 0;
-    uint16_t heardHere = 0;
     int listenersBelow = 0;
     SideBySideList<std::unique_ptr<Component>> components;
     RectTransform* rect = nullptr;

@@ -4,28 +4,8 @@
 #include "engine/scene/rect_transform.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 
 namespace {
-
-constexpr uintptr_t kRestingMark = 1;
-static_assert(alignof(Component) > kRestingMark);
-
-Component* Marked(Component* component, bool isResting)
-{
-    return std::bit_cast<Component*>(std::bit_cast<uintptr_t>(component) | (isResting ? kRestingMark : 0));
-}
-
-bool IsMarked(const Component* entry)
-{
-    return (std::bit_cast<uintptr_t>(entry) & kRestingMark) != 0;
-}
-
-Component* Unmarked(Component* entry)
-{
-    return std::bit_cast<Component*>(std::bit_cast<uintptr_t>(entry) & ~kRestingMark);
-}
 
 template<class Predicate>
 Node* FindActive(const SideBySideList<Node*>& nodes, const Predicate& isWanted)
@@ -79,9 +59,10 @@ void Scene::List(Component& component)
     }
     for (size_t phase = 0; phase < updateLists.size(); ++phase) {
         if (component.listIndex[phase] == Component::kUnlisted) {
-            component.listIndex[phase] = static_cast<int>(updateLists[phase].size());
-            updateLists[phase].push_back(
-                Marked(&component, phase == Component::kUpdate && component.isResting));
+            UpdateList& list = updateLists[phase];
+            component.listIndex[phase] = static_cast<int>(list.components.size());
+            list.components.push_back(&component);
+            list.resting.push_back(phase == Component::kUpdate && component.isResting);
         }
     }
 }
@@ -97,14 +78,14 @@ void Scene::Unlist(Component& component, Component::Phase phase)
     int& index = component.listIndex[phase];
     if (index < 0)
         return;
-    updateLists[phase][index] = nullptr;
+    updateLists[phase].components[index] = nullptr;
     index = Component::kUnlisted;
 }
 
-void Scene::Mark(Component& component)
+void Scene::Rest(Component& component)
 {
     if (const int index = component.listIndex[Component::kUpdate]; index >= 0)
-        updateLists[Component::kUpdate][index] = Marked(&component, component.isResting);
+        updateLists[Component::kUpdate].resting[index] = component.isResting;
 }
 
 void Scene::StartNewcomers()
@@ -123,17 +104,23 @@ void Scene::StartNewcomers()
 void Scene::Run(Component::Phase phase, void (Component::*callback)())
 {
     StartNewcomers();
-    auto& list = updateLists[phase];
+    auto& [list, resting] = updateLists[phase];
     // Only those behind the first gap move, so only their places are written again: writing them all would
     // reach into every listed component before its turn.
-    const auto firstGap = std::ranges::find(list, nullptr);
-    const size_t moved = firstGap - list.begin();
-    list.erase(std::remove(firstGap, list.end(), nullptr), list.end());
-    const size_t count = list.size();
-    for (size_t i = moved; i < count; ++i)
-        Unmarked(list[i])->listIndex[phase] = static_cast<int>(i);
+    const size_t moved = std::ranges::find(list, nullptr) - list.begin();
+    size_t count = moved;
+    for (size_t i = moved; i < list.size(); ++i) {
+        if (!list[i])
+            continue;
+        list[count] = list[i];
+        resting[count] = resting[i];
+        list[count]->listIndex[phase] = static_cast<int>(count);
+        ++count;
+    }
+    list.resize(count);
+    resting.resize(count);
     for (size_t i = 0; i < count; ++i)
-        if (Component* component = list[i]; component && !IsMarked(component))
+        if (Component* component = list[i]; component && !resting[i])
             Guarded([&] { (component->*callback)(); });
 }
 
@@ -160,7 +147,6 @@ void Scene::Bury(Component& component)
     if (node.rect == &component)
         node.rect = nullptr;
     std::erase_if(node.components, [&](const auto& owned) { return owned.get() == &component; });
-    node.RecountHeard();
 }
 
 void Scene::Bury(Node& root)

@@ -42,8 +42,8 @@ private:
     void List(Component& component);
     void Unlist(Component& component);
     void Unlist(Component& component, Component::Phase phase);
-    /// Its Update entry, marked while it rests.
-    void Mark(Component& component);
+    /// Its Update entry follows whether it rests.
+    void Rest(Component& component);
 
     void StartNewcomers();
     void RunFixedUpdates() { Run(Component::kFixedUpdate, &Component::FixedUpdate); }
@@ -61,8 +61,12 @@ private:
     std::vector<std::unique_ptr<Node>> nodes;
     SideBySideList<Node*> roots;
     /// In the order they became live. One that leaves makes a hole, so that a list can change while it runs.
-    /// An update of one that rests is marked in its lowest bit, which no component's address uses.
-    std::array<std::vector<Component*>, Component::kPhaseCount> updateLists;
+    /// Whether each rests lies beside it, so that a crowd at rest is passed over without a look at its own.
+    struct UpdateList {
+        std::vector<Component*> components;
+        std::vector<uint8_t> resting;
+    };
+    std::array<UpdateList, Component::kPhaseCount> updateLists;
     std::vector<Ref<Component>> newcomers;
     std::vector<Ref<Node>> doomedNodes;
     std::vector<Ref<Component>> doomedComponents;

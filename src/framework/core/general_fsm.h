@@ -20,8 +20,8 @@ public:
     virtual void OnEnd() = 0;
     virtual void OnFixUpdate() = 0;
 
-    /// False where OnUpdate and WhyChange are known to do nothing, so that a frame may leave them out.
-    bool actsEachFrame = true;
+    /// False where OnUpdate and WhyChange do nothing, so that a frame may leave them out.
+    virtual bool ActsEachFrame() const { return true; }
 };
 
 /// A state that knows whose it is. The user owns the machine, and so outlives the state.
