@@ -4,18 +4,25 @@ import re
 import sys
 from pathlib import Path
 
-# A folder may include its own row and the rows above it.
+# A folder may include its own row and the rows above it. Each folder of src/ is one run of these rows, and the
+# battle's folders have rows of their own.
 ROWS = [
     ["engine"],
-    ["framework/core"],
+    ["framework"],
     ["services"],
-    ["data/tables", "data/localization"],
-    ["framework/sound", "framework/ui", "framework/widgets"],
-    ["data/save", "data/models"],
+    ["data"],
+    ["ui"],
+    ["progression/save", "progression/models"],
     ["progression/managers"],
-    ["battle"],
+    ["battle/core", "battle/effects"],
+    ["battle/buffs"],
+    ["battle/projectiles"],
+    ["battle/monsters"],
+    ["battle/weapons"],
+    ["battle/car"],
+    ["battle/driver"],
     ["battle/hud"],
-    ["progression/menus"],
+    ["menus"],
     ["host"],
     ["app"],
 ]
@@ -28,7 +35,7 @@ ROW_OF = {folder: row for row, folders in enumerate(ROWS) for folder in folders}
 
 
 def layer_of(path):
-    # The deepest folder that holds the path, so that battle/hud is not taken for battle.
+    # The deepest folder of the rows that holds the path.
     return max((folder for folder in ROW_OF if path.startswith(folder + "/")), key=len, default=None)
 
 

@@ -15,8 +15,8 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
-#include "progression/menus/panel_menu_battle.h"
-#include "progression/menus/panel_welcome.h"
+#include "menus/panel_menu_battle.h"
+#include "menus/panel_welcome.h"
 #include "support/saved_game.h"
 
 /// The whole game, with runs started straight through the battle driver. No test may log an error.

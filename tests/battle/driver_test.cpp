@@ -4,8 +4,8 @@
 #include "battle/hud/panel_game_fail.h"
 #include "battle/hud/panel_game_win.h"
 #include "battle/weapons/weapon_base.h"
-#include "data/save/player_mgr.h"
 #include "progression/managers/token_mgr.h"
+#include "progression/save/player_mgr.h"
 
 namespace {
 

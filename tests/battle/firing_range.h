@@ -3,7 +3,7 @@
 #include "battle/buffs/weapon_buff_load_helper.h"
 #include "battle/effects/particle_manager.h"
 #include "battle/monsters/monster_mgr.h"
-#include "battle/weapons/projectiles/bullet_mgr.h"
+#include "battle/projectiles/bullet_mgr.h"
 #include "battle/weapons/weapon_base.h"
 #include "data/tables/table_config_ctr.h"
 #include "engine/tasks/routine.h"

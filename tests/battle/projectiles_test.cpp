@@ -1,5 +1,5 @@
-#include "battle/weapons/projectiles/bezier_movement.h"
-#include "battle/weapons/projectiles/throwing_obj_mgr.h"
+#include "battle/projectiles/bezier_movement.h"
+#include "battle/projectiles/throwing_obj_mgr.h"
 #include "firing_range.h"
 
 struct ProjectilesTest : FiringRange {

@@ -1,7 +1,7 @@
 #include "battle/buffs/buff_handler.h"
 #include "battle/buffs/buff_load_helper.h"
-#include "battle/buffs/monster_buffs.h"
 #include "battle/buffs/weapon_buff_manager.h"
+#include "battle/monsters/monster_buffs.h"
 #include "battle/monsters/monster_mgr.h"
 #include "battle/weapons/chainsaw.h"
 #include "engine/core/numbers.h"

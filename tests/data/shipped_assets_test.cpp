@@ -153,7 +153,7 @@ TEST_F(ShippedAssets, NothingIsMissingAndNothingUnused)
     VisitTemplatesOfTables(walk, tables);
     VisitLiteralsIn(walk, "src");
     // The gallery shows the widgets that no window of the game has.
-    VisitLiteralsIn(walk, "tests/framework/gallery");
+    VisitLiteralsIn(walk, "tests/ui/gallery");
     // A developer's scene, opened by hand.
     walk.Visit("Scenes/QuellanTestScene");
 

@@ -1,9 +1,9 @@
-#include "data/save/data_save_mgr.h"
-#include "data/save/level_mgr.h"
 #include "data/tables/table_config_ctr.h"
 #include "engine/resources/resources.h"
 #include "fuzz/fuzzer.h"
 #include "progression/managers/start_managers.h"
+#include "progression/save/data_save_mgr.h"
+#include "progression/save/level_mgr.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,5 +1,4 @@
 #include "battle/weapons/weapon_base.h"
-#include "data/save/player_mgr.h"
 #include "framework/core/event_dispatcher.h"
 #include "framework/core/red_mgr.h"
 #include "progression/managers/equip_mgr.h"
@@ -8,6 +7,7 @@
 #include "progression/managers/shop_mgr.h"
 #include "progression/managers/token_mgr.h"
 #include "progression/managers/weapon_mgr.h"
+#include "progression/save/player_mgr.h"
 #include "support/saved_game.h"
 
 #include <climits>

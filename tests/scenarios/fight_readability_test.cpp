@@ -5,9 +5,9 @@
 #include "engine/draw/draw_list.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/text.h"
-#include "framework/widgets/g_trans_bar.h"
 #include "playtest/selector.h"
 #include "scenarios/menu_scenario.h"
+#include "ui/widgets/g_trans_bar.h"
 
 #include <set>
 

@@ -1,7 +1,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input_field.h"
-#include "progression/menus/panel_gm.h"
+#include "menus/panel_gm.h"
 #include "scenarios/menu_scenario.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "data/tables/table_config_ctr.h"
 #include "framework/sound/sound_manager.h"
+#include "menus/panel_reward.h"
 #include "progression/managers/reward_mgr.h"
 #include "progression/managers/token_mgr.h"
-#include "progression/menus/panel_reward.h"
 #include "scenarios/scenario.h"
 
 using cfg::ItemType;

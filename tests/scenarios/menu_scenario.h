@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/tables/table_config_ctr.h"
-#include "framework/widgets/kq_tool.h"
 #include "scenarios/scenario.h"
 #include "support/seeded_records.h"
+#include "ui/widgets/kq_tool.h"
 
 /// A scenario in the tabs of the main menu.
 struct MenuScenario : Scenario {

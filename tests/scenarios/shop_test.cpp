@@ -1,7 +1,7 @@
 #include "data/localization/localization_mgr.h"
 #include "engine/platform/platform.h"
+#include "menus/panel_reward.h"
 #include "progression/managers/reward_mgr.h"
-#include "progression/menus/panel_reward.h"
 #include "scenarios/menu_scenario.h"
 
 #include <fmt/core.h>

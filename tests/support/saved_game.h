@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/save/data_save_mgr.h"
-#include "data/save/level_mgr.h"
 #include "data/tables/table_config_ctr.h"
 #include "progression/managers/start_managers.h"
+#include "progression/save/data_save_mgr.h"
+#include "progression/save/level_mgr.h"
 #include "support/shipped_tables.h"
 
 #include <gmock/gmock.h>

@@ -8,23 +8,39 @@ import check_layers  # noqa: E402
 
 
 class GameRows(unittest.TestCase):
-    # The game's rows, from the records up to the menus: an include may only go up the list.
+    # The game's rows, from the design tables up to the menus, and the battle's own: an include may only go up.
     CASES = [
-        ("data/models/a.cpp", "data/save/b.h", True),
-        ("data/save/a.cpp", "data/models/b.h", True),
-        ("data/save/a.cpp", "progression/managers/b.h", False),
-        ("data/models/a.cpp", "progression/managers/b.h", False),
-        ("progression/managers/a.cpp", "data/models/b.h", True),
-        ("progression/managers/a.cpp", "battle/b.h", False),
-        ("progression/managers/a.cpp", "progression/menus/b.h", False),
+        ("ui/windows/a.cpp", "data/tables/b.h", True),
+        ("data/tables/a.cpp", "ui/windows/b.h", False),
+        ("framework/core/a.cpp", "framework/sound/b.h", True),
+        ("progression/models/a.cpp", "ui/widgets/b.h", True),
+        ("ui/widgets/a.cpp", "progression/models/b.h", False),
+        ("progression/models/a.cpp", "progression/save/b.h", True),
+        ("progression/save/a.cpp", "progression/models/b.h", True),
+        ("progression/save/a.cpp", "progression/managers/b.h", False),
+        ("progression/models/a.cpp", "progression/managers/b.h", False),
+        ("progression/managers/a.cpp", "progression/models/b.h", True),
+        ("progression/managers/a.cpp", "battle/core/b.h", False),
+        ("progression/managers/a.cpp", "menus/b.h", False),
         ("battle/driver/a.cpp", "progression/managers/b.h", True),
+        ("battle/core/a.cpp", "battle/effects/b.h", True),
+        ("battle/effects/a.cpp", "battle/buffs/b.h", False),
+        ("battle/monsters/a.cpp", "battle/buffs/b.h", True),
+        ("battle/buffs/a.cpp", "battle/monsters/b.h", False),
+        ("battle/monsters/a.cpp", "battle/projectiles/b.h", True),
+        ("battle/projectiles/a.cpp", "battle/weapons/b.h", False),
+        ("battle/weapons/a.cpp", "battle/monsters/b.h", True),
+        ("battle/monsters/a.cpp", "battle/weapons/b.h", False),
+        ("battle/car/a.cpp", "battle/weapons/b.h", True),
+        ("battle/monsters/a.cpp", "battle/car/b.h", False),
+        ("battle/driver/a.cpp", "battle/car/b.h", True),
+        ("battle/car/a.cpp", "battle/driver/b.h", False),
         ("battle/driver/a.cpp", "battle/hud/b.h", False),
-        ("battle/car/a.cpp", "battle/hud/b.h", False),
         ("battle/hud/a.cpp", "battle/driver/b.h", True),
         ("battle/hud/a.cpp", "battle/hud/b.h", True),
-        ("battle/car/a.cpp", "progression/menus/b.h", False),
-        ("battle/hud/a.cpp", "progression/menus/b.h", False),
-        ("progression/menus/a.cpp", "battle/hud/b.h", True),
+        ("battle/car/a.cpp", "menus/b.h", False),
+        ("battle/hud/a.cpp", "menus/b.h", False),
+        ("menus/a.cpp", "battle/hud/b.h", True),
     ]
 
     def test_an_include_may_only_go_up_the_rows(self):

@@ -1,4 +1,4 @@
-#include "data/save/record_repair.h"
+#include "progression/save/record_repair.h"
 #include "scenarios/menu_scenario.h"
 #include "torture/ordeal.h"
 

@@ -1,16 +1,16 @@
 #include "torture/monkey.h"
 
 #include "battle/driver/main_game_logic.h"
-#include "data/save/level_mgr.h"
 #include "data/tables/table_config_ctr.h"
 #include "engine/core/log.h"
 #include "engine/platform/foreground.h"
-#include "framework/ui/base_window.h"
-#include "framework/ui/ui_manager.h"
 #include "playtest/selector.h"
 #include "progression/managers/item_mgr.h"
 #include "progression/managers/token_mgr.h"
+#include "progression/save/level_mgr.h"
 #include "torture/hand.h"
+#include "ui/windows/base_window.h"
+#include "ui/windows/ui_manager.h"
 
 #include <fmt/ranges.h>
 

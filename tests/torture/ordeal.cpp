@@ -1,7 +1,7 @@
 #include "torture/ordeal.h"
 
-#include "data/save/record_repair.h"
 #include "playtest/playtest.h"
+#include "progression/save/record_repair.h"
 #include "support/seeded_records.h"
 
 #include <limits>

@@ -3,14 +3,14 @@
 #include "battle/car/box_bubble.h"
 #include "battle/car/box_scene.h"
 #include "battle/car/car.h"
-#include "data/models/level_class_data.h"
 #include "data/tables/table_config_ctr.h"
 #include "engine/draw/camera.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene.h"
 #include "framework/core/resources/resource_manager.h"
-#include "framework/ui/ui_manager.h"
+#include "progression/models/level_class_data.h"
+#include "ui/windows/ui_manager.h"
 
 REGISTER_COMPONENT(BoxContainer);
 

@@ -3,15 +3,15 @@
 #include "battle/car/box_bubble.h"
 #include "battle/car/box_hurt.h"
 #include "battle/weapons/weapon_base.h"
-#include "data/models/level_class_data.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 #include "framework/core/event_dispatcher.h"
 #include "framework/core/quellan_debug.h"
-#include "framework/widgets/ui_helper.h"
 #include "progression/managers/weapon_mgr.h"
+#include "progression/models/level_class_data.h"
+#include "ui/widgets/ui_helper.h"
 
 REGISTER_COMPONENT(BoxScene);
 

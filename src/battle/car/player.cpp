@@ -3,7 +3,7 @@
 #include "battle/car/player_weapon_mgr.h"
 #include "battle/car/wreck_smoke.h"
 #include "battle/core/hurt_flash.h"
-#include "battle/weapons/projectiles/throwing_obj_mgr.h"
+#include "battle/projectiles/throwing_obj_mgr.h"
 #include "battle/weapons/weapon_base.h"
 #include "battle/weapons/weapon_interfaces.h"
 #include "data/tables/table_config_ctr.h"

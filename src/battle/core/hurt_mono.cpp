@@ -3,7 +3,7 @@
 #include "engine/core/numbers.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/fields.h"
-#include "framework/widgets/g_trans_bar.h"
+#include "ui/widgets/g_trans_bar.h"
 
 REGISTER_COMPONENT(HurtMono);
 

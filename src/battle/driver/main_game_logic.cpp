@@ -11,11 +11,8 @@
 #include "battle/monsters/monster_base.h"
 #include "battle/monsters/monster_creater.h"
 #include "battle/monsters/monster_shooter.h"
-#include "battle/weapons/projectiles/bullet_mgr.h"
+#include "battle/projectiles/bullet_mgr.h"
 #include "battle/weapons/weapon_base.h"
-#include "data/models/game_response.h"
-#include "data/save/level_mgr.h"
-#include "data/save/player_mgr.h"
 #include "data/tables/table_config_ctr.h"
 #include "engine/core/numbers.h"
 #include "engine/core/time.h"
@@ -23,6 +20,9 @@
 #include "engine/platform/foreground.h"
 #include "framework/core/resources/sp_tools.h"
 #include "progression/managers/equip_mgr.h"
+#include "progression/models/game_response.h"
+#include "progression/save/level_mgr.h"
+#include "progression/save/player_mgr.h"
 
 REGISTER_COMPONENT(MainGameLogic);
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "battle/driver/panel_main_game_level_data.h"
-#include "data/save/save_records.h"
 #include "engine/core/engine_local.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/tasks/routine.h"
 #include "framework/core/timer_stopwatch.h"
 #include "progression/managers/item_struct.h"
+#include "progression/save/save_records.h"
 
 class BoxScene;
 class Camera;

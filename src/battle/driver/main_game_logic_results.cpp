@@ -8,15 +8,15 @@
 #include "battle/car/player.h"
 #include "battle/monsters/monster_creater.h"
 #include "battle/monsters/monster_mgr.h"
-#include "battle/weapons/projectiles/bullet_mgr.h"
-#include "data/models/level_class_data.h"
-#include "data/save/level_mgr.h"
-#include "data/save/player_mgr.h"
+#include "battle/projectiles/bullet_mgr.h"
 #include "engine/core/numbers.h"
 #include "engine/core/time.h"
 #include "framework/sound/menu_cue.h"
 #include "progression/managers/reward_mgr.h"
 #include "progression/managers/token_mgr.h"
+#include "progression/models/level_class_data.h"
+#include "progression/save/level_mgr.h"
+#include "progression/save/player_mgr.h"
 
 namespace {
 

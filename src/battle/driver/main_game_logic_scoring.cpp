@@ -5,9 +5,9 @@
 
 #include "battle/core/damage.h"
 #include "battle/effects/particle_manager.h"
-#include "data/models/level_class_data.h"
-#include "data/save/player_mgr.h"
 #include "engine/core/numbers.h"
+#include "progression/models/level_class_data.h"
+#include "progression/save/player_mgr.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
-#include "framework/ui/ui_manager.h"
+#include "ui/windows/ui_manager.h"
 
 REGISTER_COMPONENT(ParticleManager);
 

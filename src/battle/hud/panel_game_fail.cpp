@@ -1,7 +1,7 @@
 #include "battle/hud/panel_game_fail.h"
 
 #include "battle/driver/main_game_logic.h"
-#include "framework/widgets/rewarded_video.h"
+#include "ui/widgets/rewarded_video.h"
 
 REGISTER_COMPONENT(Panel_GameFail);
 

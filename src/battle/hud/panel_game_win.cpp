@@ -1,8 +1,8 @@
 #include "battle/hud/panel_game_win.h"
 
 #include "engine/ui/text.h"
-#include "framework/widgets/kq_tool.h"
 #include "progression/managers/token_mgr.h"
+#include "ui/widgets/kq_tool.h"
 
 REGISTER_COMPONENT(Panel_GameWin);
 

@@ -17,8 +17,8 @@
 #include "framework/core/g_screen_drag_input.h"
 #include "framework/core/game_input_mgr.h"
 #include "framework/core/utils.h"
-#include "framework/widgets/item_flight_ani_manager.h"
-#include "framework/widgets/rewarded_video.h"
+#include "ui/widgets/item_flight_ani_manager.h"
+#include "ui/widgets/rewarded_video.h"
 
 REGISTER_COMPONENT(Panel_MainGame_Level);
 

@@ -2,10 +2,10 @@
 
 #include "battle/driver/panel_main_game_level_data.h"
 #include "battle/hud/damage_text_spacing.h"
-#include "data/save/save_records.h"
 #include "engine/ui/text.h"
 #include "framework/core/pools/g_obj_pool_with_pop_list.h"
-#include "framework/ui/window_opener.h"
+#include "progression/save/save_records.h"
+#include "ui/windows/window_opener.h"
 
 class Button;
 class EnergyLoader;

@@ -2,12 +2,12 @@
 
 #include "battle/core/damage.h"
 #include "data/localization/localization_mgr.h"
-#include "data/save/level_mgr.h"
-#include "data/save/player_mgr.h"
 #include "data/tables/table_config_ctr.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "framework/widgets/kq_tool.h"
+#include "progression/save/level_mgr.h"
+#include "progression/save/player_mgr.h"
+#include "ui/widgets/kq_tool.h"
 
 REGISTER_COMPONENT(Panel_Popup);
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/save/save_records.h"
-#include "framework/ui/window_opener.h"
+#include "progression/save/save_records.h"
+#include "ui/windows/window_opener.h"
 
 class LevelClassData;
 class Text;

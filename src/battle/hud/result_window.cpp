@@ -1,7 +1,7 @@
 #include "battle/hud/result_window.h"
 
 #include "engine/ui/text.h"
-#include "framework/widgets/kq_tool.h"
+#include "ui/widgets/kq_tool.h"
 
 REGISTER_COMPONENT(ResultWindow);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/window_opener.h"
+#include "ui/windows/window_opener.h"
 
 class Text;
 

@@ -8,7 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "framework/core/utils.h"
-#include "framework/widgets/g_trans_bar.h"
+#include "ui/widgets/g_trans_bar.h"
 
 REGISTER_COMPONENT(MonsterBase);
 

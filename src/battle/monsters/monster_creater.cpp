@@ -2,13 +2,13 @@
 
 #include "battle/core/hurt_mono.h"
 #include "battle/monsters/monster_mgr.h"
-#include "data/save/level_mgr.h"
 #include "data/tables/battle_rows.h"
 #include "data/tables/config_controller.h"
 #include "engine/core/numbers.h"
 #include "engine/draw/camera.h"
 #include "engine/physics/collider.h"
 #include "framework/core/utils.h"
+#include "progression/save/level_mgr.h"
 
 REGISTER_COMPONENT(MonsterCreater);
 

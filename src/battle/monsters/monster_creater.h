@@ -2,10 +2,10 @@
 
 #include "battle/core/damage.h"
 #include "battle/core/game_mono.h"
-#include "data/save/cache_define.h"
 #include "engine/core/signal.h"
 #include "engine/scene/layers.h"
 #include "framework/core/timer_stopwatch.h"
+#include "progression/save/cache_define.h"
 
 namespace cfg {
 struct LevelData;

@@ -1,7 +1,7 @@
 #include "battle/monsters/monster_shooter_states.h"
 
-#include "battle/weapons/projectiles/bullet_base.h"
-#include "battle/weapons/projectiles/bullet_mgr.h"
+#include "battle/projectiles/bullet_base.h"
+#include "battle/projectiles/bullet_mgr.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigid_body.h"
 

@@ -2,7 +2,7 @@
 
 #include "battle/buffs/buff_handler.h"
 #include "battle/buffs/weapon_buff_manager.h"
-#include "battle/weapons/projectiles/bullet_mgr.h"
+#include "battle/projectiles/bullet_mgr.h"
 #include "battle/weapons/weapon_target_finder.h"
 #include "data/tables/table_config_ctr.h"
 #include "engine/core/log.h"

@@ -1,7 +1,7 @@
 #include "battle/weapons/weapon_base_data.h"
 
-#include "data/models/weapon_class_data.h"
 #include "data/tables/battle_rows.h"
+#include "progression/models/weapon_class_data.h"
 
 namespace {
 

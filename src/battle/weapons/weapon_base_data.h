@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/weapons/projectiles/bullet_base.h"
+#include "battle/projectiles/bullet_base.h"
 
 #include <string>
 

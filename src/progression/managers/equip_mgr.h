@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/models/player_equip_class_data.h"
 #include "framework/core/singleton.h"
 #include "progression/managers/player_data.h"
+#include "progression/models/player_equip_class_data.h"
 
 #include <deque>
 

@@ -1,12 +1,12 @@
 #include "progression/managers/item_mgr.h"
 
-#include "data/save/record_store.h"
 #include "data/tables/table_config_ctr.h"
 #include "engine/core/numbers.h"
 #include "framework/core/event_dispatcher.h"
 #include "framework/core/quellan_debug.h"
 #include "progression/managers/equip_mgr.h"
 #include "progression/managers/weapon_mgr.h"
+#include "progression/save/record_store.h"
 
 void ItemMgr::OnInit()
 {

@@ -1,14 +1,14 @@
 // What levels pay: the rewards of their waves and bosses. The level and player records declare these; they
 // live here, with the managers that the rewards are drawn from and granted to.
 
-#include "data/save/level_mgr.h"
-#include "data/save/player_mgr.h"
 #include "data/tables/table_config_ctr.h"
 #include "engine/core/numbers.h"
 #include "framework/core/utils.h"
 #include "progression/managers/reward_mgr.h"
 #include "progression/managers/shop_mgr.h"
 #include "progression/managers/weapon_mgr.h"
+#include "progression/save/level_mgr.h"
+#include "progression/save/player_mgr.h"
 
 std::vector<ItemStruct> LevelMgr::LevelReward(const std::vector<int>& ids)
 {

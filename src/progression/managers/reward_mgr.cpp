@@ -1,15 +1,15 @@
 #include "progression/managers/reward_mgr.h"
 
 #include "data/localization/localization_mgr.h"
-#include "data/save/level_mgr.h"
 #include "data/tables/table_config_ctr.h"
 #include "engine/core/numbers.h"
 #include "framework/core/quellan_debug.h"
-#include "framework/widgets/kq_tool.h"
-#include "framework/widgets/ui_helper.h"
 #include "progression/managers/equip_mgr.h"
 #include "progression/managers/item_mgr.h"
 #include "progression/managers/token_mgr.h"
+#include "progression/save/level_mgr.h"
+#include "ui/widgets/kq_tool.h"
+#include "ui/widgets/ui_helper.h"
 
 #include <algorithm>
 

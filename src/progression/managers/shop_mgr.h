@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/save/save_records.h"
 #include "data/tables/economy_rows.h"
 #include "engine/core/engine_local.h"
 #include "engine/core/signal.h"
 #include "framework/core/singleton.h"
+#include "progression/save/save_records.h"
 
 /// The summon: a lottery for equipment whose odds improve with the number of draws made.
 class ShopMgr : public Game::Singleton<ShopMgr> {

@@ -1,13 +1,13 @@
 #include "progression/managers/start_managers.h"
 
-#include "data/models/game_response.h"
-#include "data/save/level_mgr.h"
-#include "data/save/player_mgr.h"
 #include "progression/managers/equip_mgr.h"
 #include "progression/managers/item_mgr.h"
 #include "progression/managers/shop_mgr.h"
 #include "progression/managers/token_mgr.h"
 #include "progression/managers/weapon_mgr.h"
+#include "progression/models/game_response.h"
+#include "progression/save/level_mgr.h"
+#include "progression/save/player_mgr.h"
 
 /// The level models come last, as their weapons start from the main levels.
 void StartManagers()

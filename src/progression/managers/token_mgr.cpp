@@ -1,6 +1,5 @@
 #include "progression/managers/token_mgr.h"
 
-#include "data/save/record_store.h"
 #include "data/tables/table_config_ctr.h"
 #include "engine/core/numbers.h"
 #include "framework/core/event_dispatcher.h"
@@ -8,6 +7,7 @@
 #include "progression/managers/equip_mgr.h"
 #include "progression/managers/shop_mgr.h"
 #include "progression/managers/weapon_mgr.h"
+#include "progression/save/record_store.h"
 
 void TokenMgr::OnInit()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/models/count_class_data.h"
 #include "framework/core/singleton.h"
+#include "progression/models/count_class_data.h"
 
 /// The currencies that the player holds.
 class TokenMgr : public Game::Singleton<TokenMgr> {

@@ -1,6 +1,6 @@
 #include "progression/managers/unlock_mgr.h"
 
-#include "data/save/level_mgr.h"
+#include "progression/save/level_mgr.h"
 
 namespace {
 

@@ -1,8 +1,5 @@
 #include "progression/managers/weapon_mgr.h"
 
-#include "data/models/weapon_class_data.h"
-#include "data/save/level_mgr.h"
-#include "data/save/record_store.h"
 #include "data/tables/table_config_ctr.h"
 #include "framework/core/event_dispatcher.h"
 #include "framework/core/pools/pool_helper.h"
@@ -10,6 +7,9 @@
 #include "framework/core/red_mgr.h"
 #include "progression/managers/reward_mgr.h"
 #include "progression/managers/unlock_mgr.h"
+#include "progression/models/weapon_class_data.h"
+#include "progression/save/level_mgr.h"
+#include "progression/save/record_store.h"
 
 #include <algorithm>
 

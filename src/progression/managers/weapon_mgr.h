@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/models/weapon_main_class_data.h"
 #include "data/tables/table_shapes.h"
 #include "engine/core/object.h"
 #include "framework/core/singleton.h"
+#include "progression/models/weapon_main_class_data.h"
 
 class Node;
 

@@ -1,6 +1,6 @@
 #include "battle/weapons/guns/machine_gun.h"
 
-#include "battle/weapons/projectiles/bullet_mgr.h"
+#include "battle/projectiles/bullet_mgr.h"
 #include "data/tables/battle_rows.h"
 #include "engine/core/numbers.h"
 #include "engine/particles/particle_system.h"

@@ -1,6 +1,6 @@
 #include "battle/weapons/guns/shoot_gun.h"
 
-#include "battle/weapons/projectiles/bullet_mgr.h"
+#include "battle/projectiles/bullet_mgr.h"
 #include "engine/particles/particle_system.h"
 #include "framework/core/utils.h"
 #include "framework/sound/sound_manager.h"

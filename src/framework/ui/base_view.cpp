@@ -1,5 +1,0 @@
-#include "framework/ui/base_view.h"
-
-#include "engine/scene/component_registry.h"
-
-REGISTER_COMPONENT(BaseView);

@@ -1,5 +1,0 @@
-#include "framework/ui/overdraw_helper.h"
-
-#include "engine/scene/component_registry.h"
-
-REGISTER_COMPONENT(OverdrawHelper);

@@ -1,0 +1,5 @@
+#include "ui/windows/overdraw_helper.h"
+
+#include "engine/scene/component_registry.h"
+
+REGISTER_COMPONENT(OverdrawHelper);
