@@ -43,8 +43,10 @@ void WeaponTargetFinder::TriggerChecked()
     bool isReplaced = false;
     for (const CrowdRow& row : monsters->Crowd().Rows()) {
         // Most of the crowd is further than the best so far: every test here only reads, so their order
-        // cannot change the answer, and the cheapest come first.
+        // cannot change the answer, and the cheapest come first, the first of all without a call.
         const Contender candidate{row.hurt, (row.aim - here).SquaredLength()};
+        if (best && row.isMonster && candidate.squaredDistance >= best->squaredDistance)
+            continue;
         if ((!best || Prefers(candidate, *best)) && row.hurt->IsCanBeTarget() &&
             row.hurt->IsFairGameFor(targetEnum) && m_collider2D->Meets(*row.body)) {
             best = candidate;

@@ -19,7 +19,8 @@ protected:
         float squaredDistance;
     };
 
-    /// Whether `candidate` should replace a target that is still good.
+    /// Whether `candidate` should replace a target that is still good. A monster never replaces one that is
+    /// as near or nearer.
     virtual bool Prefers(const Contender& candidate, const Contender& current) const;
 
 private:
