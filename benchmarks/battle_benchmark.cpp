@@ -91,8 +91,9 @@ void SecondOfBattle(benchmark::State& state)
         bare += CpuSecondsFor([&] { BareSecond(pile); });
     }
     const auto seconds = static_cast<double>(state.iterations());
-    // The largest crowd may cost a little more for each monster, but no more than that.
-    const double target = monsters > 800 ? 3 : 2.5;
+    // Where the battle is meant to go: a small crowd pays most for what the game adds to each step, and the
+    // largest may wait a little more for memory.
+    const double target = monsters >= 3200 ? 1.4 : monsters >= 800 ? 1.3 : 1.5;
     Report(state, fmt::format("a second with {} monsters / bare Box2D", monsters), battle / seconds,
            bare / seconds, target);
     state.counters["crowd"] = monsters;
