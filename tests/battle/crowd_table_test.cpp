@@ -5,7 +5,6 @@
 namespace {
 
 struct CrowdTableTest : testing::Test, TestEngine {
-    /// Enough bodies that many share a slot of the table and its searches wrap around its end.
     static constexpr int kCrowd = 300;
 
     std::vector<Scarecrow*> crowd;
@@ -23,10 +22,9 @@ struct CrowdTableTest : testing::Test, TestEngine {
     }
 };
 
-TEST_F(CrowdTableTest, FindsEachRowByItsBodyAndKeepsTheOrderOfAdding)
+TEST_F(CrowdTableTest, KeepsTheOrderOfAddingAndLeavesOutABodySwitchedOff)
 {
     CrowdTable table;
-    Collider& stranger = *Spawn(R"({"components": {"CircleCollider": {}}})")->Get<Collider>();
     Node* off = Spawn(R"({"components": {"CircleCollider": {}}})");
     Collider& switchedOff = *off->Get<Collider>();
     Scarecrow& unseen = *off->Add<Scarecrow>();
@@ -44,10 +42,7 @@ TEST_F(CrowdTableTest, FindsEachRowByItsBodyAndKeepsTheOrderOfAdding)
             EXPECT_EQ(rows[i].hurt, crowd[i]);
             EXPECT_EQ(rows[i].aim, Vector2(static_cast<float>(i), 0));
             EXPECT_EQ(rows[i].isMonster, i % 2 == 0);
-            EXPECT_EQ(table.Find(*bodies[i]), &rows[i]) << i;
         }
-        EXPECT_EQ(table.Find(stranger), nullptr);
-        EXPECT_EQ(table.Find(switchedOff), nullptr);
     }
 }
 
@@ -64,7 +59,7 @@ TEST_F(CrowdTableTest, OneThatJoinedComesAfterThePoolsUntilItIsGone)
     fill();
     ASSERT_EQ(table.Rows().size(), 3u);
     EXPECT_EQ(table.Rows()[1].hurt, crowd[1]);
-    EXPECT_FALSE(table.Find(*bodies[2])->isMonster);
+    EXPECT_FALSE(table.Rows()[2].isMonster);
 
     Destroy(crowd[1]->node);
     Step();

@@ -10,9 +10,9 @@
 class Collider;
 class Component;
 
-/// What the battle reads of each live target after a physics step, side by side: the weapons' finders and
-/// the walkers' probes weigh much of the crowd in every step, and reading it here spares them a walk through
-/// each one's own objects and through Box2D's tree.
+/// What the battle reads of each live target after a physics step, side by side: the weapons' finders weigh
+/// much of the crowd in every step, and reading it here spares them a walk through each one's own objects and
+/// through Box2D's tree.
 struct CrowdRow {
     IHurt* hurt;
     const Collider* body;
@@ -29,15 +29,13 @@ class CrowdTable {
 public:
     /// The aims are read again when anything has moved since they were.
     const std::vector<CrowdRow>& Rows();
-    /// The row of the one whose body that is, or null.
-    const CrowdRow* Find(const Collider& body) const;
 
     /// Counts a target that no pool hands out, from the next step for as long as `self` lives.
     void Join(Component& self, IHurt& hurt, Collider& body);
 
     void Clear();
     void Add(IHurt& hurt, const Collider* body, bool isMonster);
-    /// The rows of those that joined, then makes every row findable by its body; after the last Add.
+    /// Adds the rows of those that joined; after the last Add.
     void Finish();
 
 private:
@@ -47,14 +45,8 @@ private:
         Ref<Collider> body;
     };
 
-    /// Where the search for a body starts among the slots.
-    size_t SlotOf(const Collider* body) const;
-
     std::vector<CrowdRow> rows;
     /// The count of moves when the aims were read.
     uint64_t aimedAt = 0;
     std::vector<Member> members;
-    /// Open addressing, at most half full: each slot holds a row's number plus one, or 0 when empty. A body's
-    /// row is found in a slot or two of one small array, not by a hop into its own objects.
-    std::vector<uint32_t> slots;
 };

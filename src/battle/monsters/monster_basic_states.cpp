@@ -1,6 +1,5 @@
 #include "battle/monsters/monster_basic_states.h"
 
-#include "battle/monsters/monster_mgr.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigid_body.h"
 
@@ -14,12 +13,9 @@ constexpr Vector2 kPressForce{-5, -5};
 constexpr float kPushForce = 50;
 constexpr float kPushGrowth = 1.001f;
 
-/// Whether it is a monster's body, as the crowd says: a probe meets its neighbours in every step.
 bool IsMonster(const Collider& collider)
 {
-    const MonsterMgr* monsters = MonsterMgr::InstanceNotAutoCreate();
-    const CrowdRow* row = monsters ? monsters->Crowd().Find(collider) : nullptr;
-    return row && row->isMonster;
+    return MonsterBase::OwnerOf(collider) != nullptr;
 }
 
 /// A probe never reports its own body, so this is always another monster.
