@@ -99,6 +99,26 @@ TEST_F(NodeTest, APlaceBelowFollowsEveryChangeAbove)
     }
 }
 
+TEST_F(NodeTest, EachPlaceFollowsAMoveAtAnyDepthAboveIt)
+{
+    // Deeper than the depths told apart, and with a tree that hung higher when its places were first read.
+    std::vector<Node*> chain{other};
+    for (int i = 0; i < 20; ++i)
+        chain.push_back(Spawn(R"({"position": [1, 0], "rotation": 10})", chain.back()));
+    EXPECT_TRUE(IsFromScratch(*leaf));
+    middle->SetParent(chain[9], false);
+    chain.push_back(middle);
+    chain.push_back(leaf);
+    for (size_t moved = 0; moved < chain.size(); ++moved) {
+        SCOPED_TRACE(testing::Message() << "node " << moved << " moved");
+        for (const Node* node : chain)
+            node->LocalToWorld();
+        chain[moved]->SetLocalPosition(chain[moved]->LocalPosition() + Vector2{0.5f, 0});
+        for (const Node* node : chain)
+            EXPECT_TRUE(IsFromScratch(*node));
+    }
+}
+
 TEST_F(NodeTest, AnInterfaceRectFollowsItsGrandparent)
 {
     Node* panel = Spawn(R"({"rect": {"pivot": [0, 0], "size": [200, 100]}})");

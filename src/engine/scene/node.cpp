@@ -14,7 +14,7 @@ namespace {
 /// pooled object allocates nothing.
 std::vector<Component*> activationStack;
 
-/// Rises with every move anywhere, so that a place found good since the last one needs no second look.
+/// Rises with every move anywhere.
 uint64_t lastMove = 1;
 
 } // namespace
@@ -36,6 +36,7 @@ void Node::Attach(Node* newParent)
 {
     parent = newParent;
     isOffstage = false;
+    SetDepth(parent ? parent->depth + 1 : 0);
     Siblings().push_back(this);
     if (parent) {
         parent->CountBelow(listenersHere + listenersBelow);
@@ -118,6 +119,15 @@ Node* Node::FindDescendant(std::string_view descendantName) const
     return found;
 }
 
+void Node::SetDepth(int newDepth)
+{
+    if (newDepth == depth)
+        return;
+    depth = static_cast<uint16_t>(newDepth);
+    for (Node* child : children)
+        child->SetDepth(newDepth + 1);
+}
+
 void Node::SetActive(bool active)
 {
     if (active == isActive)
@@ -173,6 +183,7 @@ void Node::MarkMoved()
 {
     isPlaceStale = true;
     ++lastMove;
+    std::fill(lastMoveAbove.begin() + std::min(depth + 1, kDepths - 1), lastMoveAbove.end(), lastMove);
     TellMoved();
 }
 
@@ -236,11 +247,8 @@ uint64_t Node::MovesSoFar()
     return lastMove;
 }
 
-const Affine& Node::LocalToWorld() const
+const Affine& Node::WorkOutPlace() const
 {
-    // Nothing has moved anywhere since it was last worked out or found good.
-    if (checkedAt == lastMove)
-        return localToWorld;
     checkedAt = lastMove;
     const Affine* outer = parent ? &parent->LocalToWorld() : nullptr;
     if (isPlaceStale || (parent && parent->placeVersion != parentVersion)) {

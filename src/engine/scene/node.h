@@ -4,6 +4,8 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -63,7 +65,13 @@ public:
     void SetLocalRotation(float degrees);
     void SetLocalScale(Vector2 scale);
 
-    const Affine& LocalToWorld() const;
+    const Affine& LocalToWorld() const
+    {
+        // Nothing above it has moved since it was last worked out or found good.
+        if (!isPlaceStale && checkedAt >= lastMoveAbove[std::min<int>(depth, kDepths - 1)])
+            return localToWorld;
+        return WorkOutPlace();
+    }
     Vector2 Position() const { return LocalToWorld().origin; }
     float Rotation() const;
     Vector2 Scale() const;
@@ -154,9 +162,17 @@ private:
     friend class RectTransform;
     friend class Scene;
 
+    /// Depths below this one share its entry.
+    static constexpr int kDepths = 8;
+    /// At each depth, the count of moves when a node above it last moved. A node is carried only by those
+    /// above it, so a place found good since then needs no second look, whatever moved beside or below it.
+    static inline std::array<uint64_t, kDepths> lastMoveAbove{};
+
+    const Affine& WorkOutPlace() const;
     SideBySideList<Node*>& Siblings() const;
     void Attach(Node* newParent);
     void Detach();
+    void SetDepth(int newDepth);
     void RefreshActive();
     void PropagateActive(std::vector<Component*>& affected);
     void MarkMoved();
@@ -169,7 +185,7 @@ private:
     // What is read of a crowd's nodes in every step comes first and side by side, so that reading a place,
     // a component or a move's listeners reaches into as few cache lines as it can.
     Node* parent = nullptr;
-    /// When its place was last worked out or found good, counted in moves.
+    /// When its place was last worked out or found good, counted in moves anywhere.
     mutable uint64_t checkedAt = 0;
     mutable Affine localToWorld;
     /// Rises each time its world place is worked out again, so that a child knows when its own is out of
@@ -188,6 +204,8 @@ private:
     bool isOffstage = false;
     // Live components that hear moves, here and below.
     uint16_t listenersHere = 0;
+    /// How many nodes lie above it.
+    uint16_t depth = 0;
     int listenersBelow = 0;
     SideBySideList<std::unique_ptr<Component>> components;
     RectTransform* rect = nullptr;
