@@ -141,6 +141,9 @@ void RigidBody::RefreshColliders()
 
 void RigidBody::Moved()
 {
+    // Its own pull leaves the node where the body already is, unless the node keeps to its rail.
+    if (PhysicsWorld::Get().pulling == this && !freezeX)
+        return;
     if (!std::exchange(isMoved, true))
         PhysicsWorld::Get().movedBodies.emplace_back(this);
 }
