@@ -35,7 +35,7 @@ void ScenePainter::Gather(Node& node, Vector2 lag, Mark mark)
     lag = node.ownDrawLag.value_or(lag);
     if (const auto* group = mark == Mark::Holds ? node.Get<SortingGroup>() : nullptr;
         group && group->IsLive())
-        entries.push_back({group->order, entries.size(), &node, nullptr, lag});
+        entries.push_back({group->order, entries.size(), node.Layer(), &node, nullptr, lag});
     else
         GatherContent(node, lag, mark);
 }
@@ -45,7 +45,7 @@ void ScenePainter::GatherContent(Node& node, Vector2 lag, Mark mark)
     if (mark == Mark::Holds)
         for (const auto& component : node.Components())
             if (auto* renderer = CachedCast<Renderer>(*component); renderer && renderer->IsLive())
-                entries.push_back({renderer->order, entries.size(), &node, renderer, lag});
+                entries.push_back({renderer->order, entries.size(), node.Layer(), &node, renderer, lag});
     for (Node* child : node.Children())
         if (const Mark childMark = marks.Of(child); childMark != Mark::None)
             Gather(*child, lag, childMark);
@@ -75,6 +75,6 @@ void ScenePainter::PaintFor(const Camera& camera, DrawList& list) const
 {
     const Affine worldToScreen = camera.WorldToScreen() * Affine::From(-camera.node->DrawLag());
     for (const Entry& entry : drawOrder)
-        if (camera.cullingMask.Contains(entry.node->Layer()))
+        if (camera.cullingMask.Contains(entry.layer))
             Guarded([&] { entry.renderer->Draw(list, worldToScreen * Affine::From(entry.lag)); });
 }

@@ -15,6 +15,8 @@ private:
     struct Entry {
         int order;
         size_t treePosition;
+        /// The node's, kept here so that a camera that does not see it need not reach into the node.
+        int layer;
         Node* node;
         Renderer* renderer;
         Vector2 lag;
