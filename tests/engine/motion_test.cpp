@@ -2,6 +2,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton_animation.h"
 #include "engine/core/time.h"
+#include "engine/draw/camera.h"
 #include "engine/particles/particle_system.h"
 #include "engine/resources/resources.h"
 #include "engine/tasks/routine.h"
@@ -181,6 +182,36 @@ TEST_F(MotionTest, TracksStartedOrClearedByAnotherTracksEndAreAdvancedInTheSameF
     const std::string_view playing[] = {"bite", "", "nod", ""};
     for (int track = 0; track < SkeletonAnimation::kTrackCount; ++track)
         EXPECT_EQ(skeleton->Playing(track), playing[track]) << track;
+}
+
+TEST_F(MotionTest, TracksAddUpInTheDrawnPoseAndOneThatEndedHoldsItsLast)
+{
+    AddResource("Atlas/Dot.json", R"({"dot": {"size": [2, 2], "pivot": [1, 1], "border": [0, 0, 0, 0]}})");
+    AddResource("Skeletons/Kid.json", R"({"bones": [{"name": "root"}],
+        "slots": [{"name": "dot", "bone": "root", "sprite": "Dot/dot"}], "animations": {
+        "walk": {"duration": 1, "bones": {"root": {"move": [[0, 90, 0], [1, 90, 0]]}}},
+        "lift": {"duration": 0.1, "bones": {"root": {"move": [[0, 0, 0], [0.1, 0, 90]]}}}}})");
+    Spawn(R"({"components": {"Camera": {}}})");
+    auto* skeleton =
+        Spawn(R"({"components": {"SkeletonAnimation": {"skeleton": "Kid"}}})")->Get<SkeletonAnimation>();
+    const auto drawnAt = [&] {
+        const auto& quads = Draw().Quads();
+        return quads.size() == 1 ? quads[0].corners[0] : Vector2{-1e9f, -1e9f};
+    };
+    const Vector2 resting = drawnAt();
+
+    skeleton->Play(3, "walk", true);
+    skeleton->Play(1, "lift", false);
+    StepSeconds(0.5f);
+    const Vector2 lifted = drawnAt();
+    skeleton->ClearTrack(1);
+    const Vector2 walking = drawnAt();
+
+    const float step = walking.x - resting.x;
+    EXPECT_GT(step, 0);
+    EXPECT_FLOAT_EQ(walking.y, resting.y);
+    EXPECT_FLOAT_EQ(lifted.x, walking.x);
+    EXPECT_FLOAT_EQ(lifted.y, walking.y + step);
 }
 
 TEST_F(MotionTest, EveryShippedSkeletonLoads)

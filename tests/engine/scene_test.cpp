@@ -6,6 +6,8 @@
 #include "engine/scene/rect_transform.h"
 #include "support/test_engine.h"
 
+#include <deque>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace {
@@ -231,6 +233,42 @@ TEST_F(SceneTest, CamerasDrawTheirLayersByOrderAndGroupsAsOne)
         Step();
     }
     EXPECT_EQ(seen, "+-");
+}
+
+TEST_F(SceneTest, RenderersDrawInTreeOrderAmongEqualsWhereverTheyHide)
+{
+    Spawn(R"({"components": {"Camera": {"cullingMask": "Default"}}})");
+    const Node* root = Spawn(R"({"children": [
+        {"children": [{"children": [{"children": [{"name": "a", "components": {"SpriteRenderer": {}}}]}]}]},
+        {"children": [{}, {"children": [{}]}]},
+        {"name": "x", "active": false, "components": {"SpriteRenderer": {}},
+         "children": [{"name": "y", "components": {"SpriteRenderer": {}}}]},
+        {"name": "b", "children": [{"name": "c", "components": {"SpriteRenderer": {}}}]},
+        {"components": {"SortingGroup": {}}, "children": [
+            {"name": "e", "components": {"SpriteRenderer": {}}},
+            {"name": "d", "components": {"SpriteRenderer": {"order": -1}}}]},
+        {"name": "z", "components": {"SpriteRenderer": {"enabled": false}}},
+        {"name": "f", "components": {"SpriteRenderer": {}}}]})");
+    // Made after its child's, so that the child's is met first.
+    root->FindDescendant("b")->Add<SpriteRenderer>();
+    // Enough renderers to outgrow what the painter first sets aside for them.
+    Node* crowd = Node::Create("crowd");
+    for (int i = 0; i < 1500; ++i)
+        Node::Create(fmt::format("{}", i), Node::Create("walker", crowd))->Add<SpriteRenderer>()->order =
+            i % 3;
+    std::deque<Sprite> sprites;
+    for (const Node* tree : {root, static_cast<const Node*>(crowd)})
+        for (SpriteRenderer* renderer : tree->GetAllInTree<SpriteRenderer>(true))
+            renderer->sprite = &sprites.emplace_back(Sprite{renderer->node->name, {10, 10}});
+
+    std::vector<std::string> expected{"a", "b", "c", "d", "e", "f"};
+    for (int order = 0; order < 3; ++order)
+        for (int i = order; i < 1500; i += 3)
+            expected.push_back(fmt::format("{}", i));
+    std::vector<std::string> drawn;
+    for (const Quad& quad : Draw().Quads())
+        drawn.push_back(quad.sprite->name);
+    EXPECT_EQ(drawn, expected);
 }
 
 TEST_F(SceneTest, APressAndItsReleaseGetAFrameEach)

@@ -134,6 +134,7 @@ void SkeletonAnimation::Mark(const Track& track)
 {
     const int bit = 1 << (&track - tracks.data());
     advancing = track.animation && !track.isComplete ? advancing | bit : advancing & ~bit;
+    posed = track.animation ? posed | bit : posed & ~bit;
 }
 
 void SkeletonAnimation::AdvanceTrack(Track& track, float seconds)
@@ -168,10 +169,10 @@ void SkeletonAnimation::Draw(DrawList& list, const Affine& worldToScreen)
         return;
 
     pose.Rest(*skeleton);
-    for (const Track& track : tracks)
-        if (track.animation)
-            for (const Skeleton::Timeline& timeline : track.animation->timelines)
-                pose.Apply(timeline, track.time);
+    for (int track = 0; track < kTrackCount; ++track)
+        if (posed & 1 << track)
+            for (const Skeleton::Timeline& timeline : tracks[track].animation->timelines)
+                pose.Apply(timeline, tracks[track].time);
     pose.Chain(*skeleton, toScreen);
 
     const Skeleton::Skin* worn = skeleton->FindSkin(skin);

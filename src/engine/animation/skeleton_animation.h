@@ -58,6 +58,8 @@ private:
 
     /// The tracks that play and have not ended, by number, so that an advance reads only those tracks.
     uint8_t advancing = 0;
+    /// The tracks that hold an animation, playing or ended, so that drawing reads only the tracks that pose.
+    uint8_t posed = 0;
     std::string skin;
     /// Looped on track 0 from the start.
     std::string animation;

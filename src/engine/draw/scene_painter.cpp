@@ -8,46 +8,47 @@ void ScenePainter::Paint(DrawList& list)
 {
     entries.clear();
     drawOrder.clear();
-    FindInterfaceHosts();
+    MarkWaysToSorted();
     for (Node* root : Scene::Get().Roots())
-        Gather(*root, {});
+        if (const Mark mark = marks.Of(root); mark != Mark::None)
+            Gather(*root, {}, mark);
     SortFrom(0);
     for (const Camera* camera : Camera::All())
         PaintFor(*camera, list);
 }
 
-void ScenePainter::FindInterfaceHosts()
+void ScenePainter::MarkWaysToSorted()
 {
-    interfaceHosts.clear();
-    for (const Sorted* sorted : Sorted::All())
-        for (const Node* node = sorted->IsLive() ? sorted->node : nullptr; node; node = node->Parent())
-            if (node->GetRect() && !IsInterfaceHost(*node))
-                interfaceHosts.push_back(node);
+    marks.Clear();
+    for (const Sorted* sorted : Sorted::All()) {
+        if (!sorted->IsLive() || !marks.Raise(sorted->node, Mark::Holds))
+            continue;
+        // Above a node that was marked before, all is marked.
+        const Node* node = sorted->node->Parent();
+        while (node && marks.Raise(node, Mark::Above))
+            node = node->Parent();
+    }
 }
 
-bool ScenePainter::IsInterfaceHost(const Node& node) const
+void ScenePainter::Gather(Node& node, Vector2 lag, Mark mark)
 {
-    return std::ranges::find(interfaceHosts, &node) != interfaceHosts.end();
-}
-
-void ScenePainter::Gather(Node& node, Vector2 lag)
-{
-    if (!node.IsActive() || (node.GetRect() && !IsInterfaceHost(node)))
-        return;
     lag = node.ownDrawLag.value_or(lag);
-    if (const auto* group = node.Get<SortingGroup>(); group && group->IsLive())
-        entries.push_back({group->order, entries.size(), &node, nullptr, lag});
+    if (const auto* group = mark == Mark::Holds ? node.Get<SortingGroup>() : nullptr;
+        group && group->IsLive())
+        entries.push_back({group->order, entries.size(), node.Layer(), &node, nullptr, lag});
     else
-        GatherContent(node, lag);
+        GatherContent(node, lag, mark);
 }
 
-void ScenePainter::GatherContent(Node& node, Vector2 lag)
+void ScenePainter::GatherContent(Node& node, Vector2 lag, Mark mark)
 {
-    for (const auto& component : node.Components())
-        if (auto* renderer = CachedCast<Renderer>(*component); renderer && renderer->IsLive())
-            entries.push_back({renderer->order, entries.size(), &node, renderer, lag});
+    if (mark == Mark::Holds)
+        for (const auto& component : node.Components())
+            if (auto* renderer = CachedCast<Renderer>(*component); renderer && renderer->IsLive())
+                entries.push_back({renderer->order, entries.size(), node.Layer(), &node, renderer, lag});
     for (Node* child : node.Children())
-        Gather(*child, lag);
+        if (const Mark childMark = marks.Of(child); childMark != Mark::None)
+            Gather(*child, lag, childMark);
 }
 
 void ScenePainter::SortFrom(size_t first)
@@ -63,7 +64,7 @@ void ScenePainter::SortFrom(size_t first)
         if (entry.renderer) {
             drawOrder.push_back(entry);
         } else {
-            GatherContent(*entry.node, entry.lag);
+            GatherContent(*entry.node, entry.lag, Mark::Holds);
             SortFrom(end);
             entries.resize(end);
         }
@@ -74,6 +75,6 @@ void ScenePainter::PaintFor(const Camera& camera, DrawList& list) const
 {
     const Affine worldToScreen = camera.WorldToScreen() * Affine::From(-camera.node->DrawLag());
     for (const Entry& entry : drawOrder)
-        if (camera.cullingMask.Contains(entry.node->Layer()))
+        if (camera.cullingMask.Contains(entry.layer))
             Guarded([&] { entry.renderer->Draw(list, worldToScreen * Affine::From(entry.lag)); });
 }
