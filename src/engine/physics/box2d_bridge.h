@@ -135,6 +135,28 @@ void ForEachOverlap(const b2World& world, const ColliderShape& shape, LayerMask 
         world.QueryAABB(&query, query.search.bounds);
 }
 
+/// How far Box2D's point of a contact may lie beyond what `CirclesMeetNear` says, through rounding, for each
+/// metre between the origin and the place (and one more); far more than the few steps of a float that the
+/// two can differ by.
+inline constexpr float kCirclesMeetMargin = 1e-5f;
+
+/// Where Box2D's world manifold of two round shapes (or one and a corner) puts their one point: halfway
+/// between their near sides, on the line through their centres, so within half the difference of their
+/// radii of the middle of the centres. It is found without the line's direction, the dearer part, and the
+/// centres are worked out as Box2D works them out.
+struct CirclesMeetNear {
+    b2Vec2 middle;
+    float reach;
+
+    CirclesMeetNear(const b2Manifold& local, const b2Transform& placeA, float radiusA,
+                    const b2Transform& placeB, float radiusB)
+        : middle(0.5f * (b2Mul(placeA, local.localPoint) + b2Mul(placeB, local.points[0].localPoint)))
+    {
+        reach = 0.5f * std::abs(radiusA - radiusB) +
+                kCirclesMeetMargin * (1 + std::abs(middle.x) + std::abs(middle.y));
+    }
+};
+
 /// Calls `visit(collider)` once for each solid collider of `mask` that touched `body` in the last step at a
 /// point, given in the world, for which `area.Contains(point)` holds. A `visit` that gives a bool stops with
 /// false.
@@ -154,6 +176,15 @@ void ForEachTouching(b2Body& body, LayerMask mask, const Area& area, Visit visit
         b2Fixture* other = isFirstOwn ? contact.GetFixtureB() : first;
         if (!mask.Contains(LayerOf(other)))
             continue;
+        // Most neighbours meet a probe outside its box, which this tells before Box2D works out the point.
+        const b2Manifold& local = *contact.GetManifold();
+        if (local.type == b2Manifold::e_circles) {
+            const b2Fixture& a = *contact.GetFixtureA();
+            const b2Fixture& b = *contact.GetFixtureB();
+            if (!area.MayHold(CirclesMeetNear(local, a.GetBody()->GetTransform(), a.GetShape()->m_radius,
+                                              b.GetBody()->GetTransform(), b.GetShape()->m_radius)))
+                continue;
+        }
         b2WorldManifold manifold;
         contact.GetWorldManifold(&manifold);
         bool isFound = false;
@@ -190,6 +221,15 @@ public:
             return shape->Get()->TestPoint(kInPlace, point);
         // Box2D finds a point outside only where it lies beyond an edge; this keeps its answer for all else.
         return !(point.x < box.min.x || point.x > box.max.x || point.y < box.min.y || point.y > box.max.y);
+    }
+
+    /// False only where `Contains` holds for no point that the two can meet at.
+    bool MayHold(const CirclesMeetNear& meeting) const
+    {
+        const b2Vec2 at = meeting.middle;
+        const float reach = meeting.reach;
+        return shape || !(at.x + reach < box.min.x || at.x - reach > box.max.x || at.y + reach < box.min.y ||
+                          at.y - reach > box.max.y);
     }
 
 private:
