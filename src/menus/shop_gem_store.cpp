@@ -51,7 +51,9 @@ void ShopGemStore::Started()
 
 void ShopGemStore::Update()
 {
-    if (day.HasTurned() | std::exchange(refresh, false))
+    // Both are asked each frame: each forgets what it said.
+    const bool turned = day.HasTurned(), asked = std::exchange(refresh, false);
+    if (turned || asked)
         Refresh();
 }
 

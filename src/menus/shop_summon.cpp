@@ -49,7 +49,9 @@ void ShopSummon::Disabled()
 
 void ShopSummon::Update()
 {
-    if (!(day.HasTurned() | std::exchange(refresh, false)))
+    // Both are asked each frame: each forgets what it said.
+    const bool turned = day.HasTurned(), asked = std::exchange(refresh, false);
+    if (!turned && !asked)
         return;
     RefreshLevel();
     offer.Refresh();
