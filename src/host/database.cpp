@@ -1,5 +1,7 @@
 #include "host/database.h"
 
+#include "engine/core/log.h"
+#include "host/file_kind.h"
 #include "host/write_ahead_log.h"
 
 #include <cstdint>
@@ -9,6 +11,7 @@
 #include <sys/resource.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -35,6 +38,10 @@ bool IsOutOfRoom(const std::string& file)
 Database::Database(const std::string& file, bool keepsFoldNote)
     : file(file), keepsFoldNote(keepsFoldNote), connection(nullptr, sqlite3_close)
 {
+    // SQLite reads a log or a journal that it finds beside the file, and would wait for ever on a pipe.
+    for (const char* suffix : {"", "-wal", "-journal"})
+        if (const auto what = WhatIsNotAFile(file + suffix))
+            throw DatabaseError(fmt::format("{}{} is not a file but {}", file, suffix, *what), false);
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(file.c_str(), &opened);
     connection.reset(opened);
@@ -85,9 +92,12 @@ void Database::Write(const Records& records)
     }
     // So that the file alone holds the save whenever possible: a backup put back by hand has no log to be
     // judged by. What this fails to fold in stays in the log, whose stamps tell the file it belongs to.
-    if (keepsFoldNote && sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_FULL, nullptr,
-                                                   nullptr) == SQLITE_OK)
-        WriteAheadLog::NoteFold(file, stamp);
+    if (keepsFoldNote &&
+        sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr) ==
+            SQLITE_OK &&
+        !WriteAheadLog::NoteFold(file, stamp) && !std::exchange(isFoldNoteRefused, true))
+        Log::Error(fmt::format("{} is not an ordinary file: the save is kept without its note of folds",
+                               WriteAheadLog::FoldNoteOf(file)));
     sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 

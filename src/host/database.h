@@ -49,5 +49,6 @@ private:
 
     std::string file;
     bool keepsFoldNote;
+    bool isFoldNoteRefused = false;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
 };

@@ -1,6 +1,7 @@
 #include "host/sqlite_preferences.h"
 
 #include "engine/core/log.h"
+#include "host/file_kind.h"
 
 #include <charconv>
 #include <cstdio>
@@ -10,6 +11,14 @@
 
 SqlitePreferences::SqlitePreferences(const std::string& folder) : file(folder + "/preferences.db")
 {
+    for (const char* suffix : {"", "-wal", "-journal"})
+        if (const auto what = WhatIsNotAFile(file + suffix)) {
+            isRefused = true;
+            Log::Warning(fmt::format("{}{} is not a file but {}, so the settings keep their defaults and are "
+                                     "not kept.",
+                                     file, suffix, *what));
+            return;
+        }
     try {
         if (access(file.c_str(), F_OK) != 0)
             return;
@@ -44,6 +53,8 @@ void SqlitePreferences::Set(const std::string& key, double value)
     if (Has(key) && Get(key) == value)
         return;
     values[key] = fmt::format("{}", value);
+    if (isRefused)
+        return;
     try {
         Database(file).Write(values);
     } catch (const DatabaseError& error) {

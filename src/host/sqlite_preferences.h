@@ -4,7 +4,7 @@
 #include "host/database.h"
 
 /// Settings, in preferences.db. They are not worth stopping the game for: a damaged file starts afresh, and
-/// what cannot be written holds until the game ends.
+/// what cannot be written, or has a folder, a pipe or a device in its place, holds until the game ends.
 class SqlitePreferences final : public Preferences {
 public:
     explicit SqlitePreferences(const std::string& folder);
@@ -15,5 +15,6 @@ public:
 
 private:
     std::string file;
+    bool isRefused = false;
     Database::Records values;
 };

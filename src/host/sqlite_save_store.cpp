@@ -1,6 +1,7 @@
 #include "host/sqlite_save_store.h"
 
 #include "engine/core/log.h"
+#include "host/file_kind.h"
 #include "host/write_ahead_log.h"
 
 #include <algorithm>
@@ -23,17 +24,6 @@ void RequireWritable(const std::string& path)
 {
     if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
         throw std::runtime_error(fmt::format("Progress cannot be saved, because {} is read-only.", path));
-}
-
-/// What lies at `path` when it is there and no ordinary file. Reading a pipe would block, and a device or a
-/// folder fail in ways that tell the player nothing.
-std::optional<std::string> WhatIsNotAFile(const std::string& path)
-{
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (!fs::exists(status) || fs::is_regular_file(status))
-        return std::nullopt;
-    return fs::is_directory(status) ? "a folder" : "a special file";
 }
 
 void RequireOrdinaryFile(const std::string& path)
@@ -86,6 +76,7 @@ SqliteSaveStore::SqliteSaveStore(const std::string& folder, TellPlayer tellPlaye
     RequireWritable(file);
     RequireOrdinaryFile(file);
     RequireOrdinaryFile(file + "-wal");
+    RequireOrdinaryFile(file + "-journal");
     // A copy is renamed into place, which a folder alone withstands.
     if (const auto what = WhatIsNotAFile(lastGoodFile))
         this->tellPlayer(fmt::format(

@@ -4,6 +4,8 @@
 
 #include "host/write_ahead_log.h"
 
+#include "host/file_kind.h"
+
 #include <algorithm>
 #include <array>
 #include <fcntl.h>
@@ -129,16 +131,19 @@ std::string WriteAheadLog::FoldNoteOf(const std::string& file)
     return file + "-folded";
 }
 
-void WriteAheadLog::NoteFold(const std::string& file, int32_t stamp)
+bool WriteAheadLog::NoteFold(const std::string& file, int32_t stamp)
 {
+    if (WhatIsNotAFile(FoldNoteOf(file)))
+        return false;
     // One short write in place, so that a kill leaves the old note or the new one. A power cut may lose it,
     // which only lets a copy of the very file the log began on take the log.
-    const int note = open(FoldNoteOf(file).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    const int note = open(FoldNoteOf(file).c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
     if (note < 0)
-        return;
+        return true;
     const std::string text = fmt::format("{:010}\n", stamp);
     std::ignore = pwrite(note, text.data(), text.size(), 0);
     close(note);
+    return true;
 }
 
 bool WriteAheadLog::BelongsTo(const std::string& file)

@@ -16,7 +16,8 @@ int32_t NextStamp(int32_t stamp);
 
 std::string FoldNoteOf(const std::string& file);
 /// Once the log is folded into `file`, before it is emptied. The log stays whole if a kill comes between.
-void NoteFold(const std::string& file, int32_t stamp);
+/// False when a folder, a pipe or a device holds the note's place: it is left as it is, and no note kept.
+bool NoteFold(const std::string& file, int32_t stamp);
 
 /// False when the log beside `file` holds writes that were made over another file. A file that bears no
 /// stamp, or a log whose first write carries none, may belong: they were written before stamps were.

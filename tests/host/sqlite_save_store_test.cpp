@@ -7,9 +7,11 @@
 #include "support/temp_folder.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fmt/core.h>
 #include <fstream>
+#include <future>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -22,6 +24,23 @@ using testing::IsEmpty;
 using testing::ThrowsMessage;
 
 namespace {
+
+/// What a hostile user may put where the game keeps a file: reading or writing the first two would block.
+const std::pair<const char*, void (*)(const std::string&)> kNoFiles[] = {
+    {"a pipe", [](const std::string& path) { mkfifo(path.c_str(), 0600); }},
+    {"a link to a device", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+    {"a folder", [](const std::string& path) { fs::create_directory(path); }},
+};
+
+/// Runs `run`, and ends the tests if it still waits on `path` after a while: nothing can wake it.
+void WithoutWaitingOn(const std::string& path, const std::function<void()>& run)
+{
+    auto running = std::async(std::launch::async, run);
+    if (running.wait_for(std::chrono::seconds(20)) == std::future_status::ready)
+        return running.get();
+    std::fprintf(stderr, "blocked on %s\n", path.c_str());
+    std::_Exit(1);
+}
 
 struct SaveStoreTest : testing::Test {
     SqliteSaveStore Open()
@@ -155,27 +174,33 @@ TEST_F(SaveStoreTest, TheSameDamageFoundAgainIsNotSetAsideAgain)
 
 TEST_F(SaveStoreTest, WhatIsInThePlaceOfTheSaveIsNamedPlainly)
 {
-    fs::create_directory(folder.Path() + "/save.db");
-    EXPECT_THAT([&] { Open(); },
-                ThrowsMessage<std::runtime_error>(HasSubstr("save.db is not a file but a folder")));
-    fs::remove(folder.Path() + "/save.db");
-    ASSERT_EQ(mkfifo((folder.Path() + "/save.db").c_str(), 0600), 0);
-    EXPECT_THAT([&] { Open(); }, ThrowsMessage<std::runtime_error>(HasSubstr("save.db is not a file")));
+    // SQLite reads the log or a journal that it finds beside the save before anything else.
+    for (const char* name : {"save.db", "save.db-wal", "save.db-journal"})
+        for (const auto& [kind, make] : kNoFiles) {
+            SCOPED_TRACE(fmt::format("{} in the place of {}", kind, name));
+            for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path()))
+                fs::remove_all(entry.path());
+            if (name != std::string("save.db"))
+                PlayOnce();
+            const std::string path = folder.Path() + "/" + name;
+            make(path);
+            WithoutWaitingOn(path, [&] {
+                EXPECT_THAT([&] { Open(); },
+                            ThrowsMessage<std::runtime_error>(HasSubstr(fmt::format(
+                                "{} is not a file but {}", name,
+                                kind == std::string("a folder") ? "a folder" : "a special file"))));
+            });
+        }
 }
 
 TEST_F(SaveStoreTest, ACopyThatIsNoFileIsNamedAndNotUsed)
 {
     const std::string copy = folder.Path() + "/save.last-good.db";
-    const std::pair<const char*, std::function<void()>> copies[] = {
-        {"a pipe", [&] { mkfifo(copy.c_str(), 0600); }},
-        {"a link to a device", [&] { fs::create_symlink("/dev/zero", copy); }},
-        {"a folder", [&] { fs::create_directory(copy); }},
-    };
-    for (const auto& [kind, make] : copies) {
+    for (const auto& [kind, make] : kNoFiles) {
         SCOPED_TRACE(kind);
         for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path()))
             fs::remove_all(entry.path());
-        make();
+        make(copy);
         // A new save that stays empty, and then one that is damaged.
         for (const char* save : {"", "", "This is not a save at all."}) {
             told.clear();
@@ -188,6 +213,26 @@ TEST_F(SaveStoreTest, ACopyThatIsNoFileIsNamedAndNotUsed)
         EXPECT_TRUE(fs::exists(folder.Path() + "/save.unreadable-1.db"));
         EXPECT_FALSE(fs::exists(folder.Path() + "/save.unreadable-2.db"));
     }
+}
+
+TEST_F(SaveStoreTest, ANoteOfFoldsThatIsNoFileIsLeftAloneAndTheGamePlaysOn)
+{
+    const std::string note = folder.Path() + "/save.db-folded";
+    for (const auto& [kind, make] : kNoFiles) {
+        SCOPED_TRACE(kind);
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path()))
+            fs::remove_all(entry.path());
+        make(note);
+        Log::ClearErrors();
+        WithoutWaitingOn(note, [this] {
+            PlayOnce();
+            EXPECT_EQ(Open().Read("gold"), "20");
+        });
+        EXPECT_THAT(Log::Errors(), ElementsAre(HasSubstr(note + " is not an ordinary file")));
+        EXPECT_FALSE(fs::is_regular_file(note));
+        EXPECT_THAT(told, IsEmpty());
+    }
+    Log::ClearErrors();
 }
 
 TEST_F(SaveStoreTest, TheSaveNeedsNoSharedMemoryAndItsFileStandsAlone)
@@ -475,6 +520,38 @@ TEST(PreferencesTest, LastAcrossLaunchesAndStartAfreshWithAWordWhenDamaged)
         preferences.Set("BgMusic", 0.25);
         EXPECT_EQ(SqlitePreferences(folder.Path()).Get("BgMusic", 1), 0.25);
     }
+    Log::SetEnabled(wasEnabled);
+    Log::SetSink(nullptr);
+}
+
+TEST(PreferencesTest, WhatIsNoFileInTheirPlaceIsNamedAndLeftAlone)
+{
+    const TempFolder folder;
+    std::vector<std::string> lines;
+    Log::SetSink([&](LogType, std::string_view line) { lines.emplace_back(line); });
+    const bool wasEnabled = Log::IsEnabled();
+    Log::SetEnabled(true);
+    for (const char* name : {"preferences.db", "preferences.db-wal", "preferences.db-journal"})
+        for (const auto& [kind, make] : kNoFiles) {
+            SCOPED_TRACE(fmt::format("{} in the place of {}", kind, name));
+            for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path()))
+                fs::remove_all(entry.path());
+            if (name != std::string("preferences.db"))
+                SqlitePreferences(folder.Path()).Set("BgMusic", 0.5);
+            const std::string path = folder.Path() + "/" + name;
+            make(path);
+            lines.clear();
+            WithoutWaitingOn(path, [&] {
+                SqlitePreferences preferences(folder.Path());
+                EXPECT_EQ(preferences.Get("BgMusic", 1), 1);
+                preferences.Set("BgMusic", 0.25);
+                EXPECT_EQ(preferences.Get("BgMusic", 1), 0.25);
+            });
+            EXPECT_THAT(lines, ElementsAre(HasSubstr(fmt::format(
+                                   "{} is not a file but {}", path,
+                                   kind == std::string("a folder") ? "a folder" : "a special file"))));
+            EXPECT_FALSE(fs::is_regular_file(path));
+        }
     Log::SetEnabled(wasEnabled);
     Log::SetSink(nullptr);
 }
