@@ -177,6 +177,9 @@ void SqliteSaveStore::SetAsideAsUnreadable(const std::string& reason)
     const bool restores = HasLastGood();
     hasTriedLastGood = true;
     const std::string draft = file + ".new";
+    // Whatever an earlier start left there, or somebody put there: a pipe or a link would take the copy.
+    std::error_code leftover;
+    fs::remove(draft, leftover);
     if (restores)
         CopyWhole(lastGoodFile, draft);
     for (const char* suffix : {"-wal", "-shm", "-journal"})
@@ -215,14 +218,20 @@ void SqliteSaveStore::SetLogAside()
 
 std::string SqliteSaveStore::CopyAside() const
 {
+    // A name that a folder, a pipe or a link holds, even one to nowhere, is passed over.
+    const auto isTaken = [](const std::string& path) {
+        std::error_code error;
+        return fs::exists(fs::symlink_status(path, error));
+    };
     for (int number = 1;; ++number) {
         const std::string aside = fs::path(folder) / fmt::format("save.unreadable-{}.db", number);
         // The same damage found again, as when the copy is broken too and a launch fails before it is
         // replaced.
-        if (fs::exists(aside) && !fs::exists(file + "-wal") && fs::file_size(aside) == fs::file_size(file) &&
-            SameBytes(aside, file))
+        std::error_code error;
+        if (fs::is_regular_file(aside, error) && !fs::exists(file + "-wal") &&
+            fs::file_size(aside) == fs::file_size(file) && SameBytes(aside, file))
             return aside;
-        if (fs::exists(aside))
+        if (isTaken(aside) || isTaken(aside + "-wal"))
             continue;
         CopyWhole(file, aside);
         if (fs::exists(file + "-wal"))

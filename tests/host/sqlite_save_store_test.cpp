@@ -116,6 +116,26 @@ TEST_F(SaveStoreTest, ADamagedSaveIsSetAsideAndTheCopyTakesItsPlace)
     }
 }
 
+TEST_F(SaveStoreTest, WhatLiesWhereADamagedSaveAndItsCopyWouldGoIsPassedOver)
+{
+    // The name for the damaged save is taken, and the copy's draft is overwritten: an empty folder or a link.
+    const std::pair<const char*, const char*> places[] = {{"save.unreadable-1.db", "save.unreadable-2.db"},
+                                                          {"save.db.new", "save.unreadable-1.db"}};
+    for (const auto& [name, aside] : places)
+        for (const auto& [kind, make] : kNoFiles) {
+            SCOPED_TRACE(fmt::format("{} in the place of {}", kind, name));
+            for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path()))
+                fs::remove_all(entry.path());
+            PlayOnce();
+            folder.Write("save.db", "This is not a save at all.");
+            const std::string path = folder.Path() + "/" + name;
+            make(path);
+            told.clear();
+            WithoutWaitingOn(path, [this] { EXPECT_EQ(Open().Read("gold"), "10"); });
+            EXPECT_THAT(told, ElementsAre(HasSubstr(aside)));
+        }
+}
+
 TEST_F(SaveStoreTest, ASaveWithoutRecordsIsSetAsideAndTheCopyIsKept)
 {
     PlayOnce();
