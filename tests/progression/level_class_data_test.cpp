@@ -183,6 +183,21 @@ TEST_F(LevelModel, ASetBackClockNeitherLocksNorReadiesTheGoldVideo)
     }
 }
 
+TEST_F(LevelModel, AGoldVideoNeverClaimedIsReadyWhateverTheClock)
+{
+    // A phone whose battery ran out may start again at the first second of 1970.
+    for (const DateTime clock :
+         {DateTime::From(1970, 1, 1), DateTime::From(1969, 12, 31), DateTime::From(1, 1, 1)}) {
+        SCOPED_TRACE(clock.ToString());
+        saves.records.clear();
+        device.now = clock;
+        Boot();
+        EXPECT_TRUE(Level().IsGoldADTime());
+        Level().ReceiveGoldAD();
+        EXPECT_FALSE(Level().IsGoldADTime());
+    }
+}
+
 TEST_F(LevelModel, BuffsCountUpToTheStageAndAChainByItsHighestLink)
 {
     Pin("lb_weaponbuffconfig", 1002, R"({"last_BuffLevel": 1001})");

@@ -129,7 +129,10 @@ void LevelClassData::SetGoldAD(int runGold, int credited)
 
 void LevelClassData::ReceiveGoldAD()
 {
+    // The first second of 1970, where a phone whose battery ran out may start again, marks no claim.
     goldADTime = LocalNow();
+    if (goldADTime == LevelSaveData::kNeverClaimed)
+        goldADTime = goldADTime.AddSeconds(1);
     goldADPlayedAt = Time::RealNow();
     SetGold(goldAD);
 }
@@ -139,7 +142,9 @@ long long LevelClassData::GoldADSecondsLeft() const
     // A claim ahead of a clock that was set back since would lock the video for as long as the clock was set
     // back, so the wait is one cooldown of the game's own time at the most. That counts from the claim, or
     // from the launch for a claim of an earlier one: never from before the claim, so setting the clock back
-    // and forth readies the video no sooner.
+    // and forth readies the video no sooner. A video never claimed is ready, on a clock before 1970 too.
+    if (goldADTime == LevelSaveData::kNeverClaimed)
+        return 0;
     const long long cooldown = goldADDiscreteData.Read(cfg::discrete::kGoldVideoCooldown);
     const auto played = static_cast<long long>(Time::RealNow() - goldADPlayedAt);
     return std::min(goldADTime - LocalNow() + cooldown, cooldown - played);
