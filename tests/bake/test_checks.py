@@ -27,6 +27,8 @@ MISTAKES = [
      "content/tables/monsters.py: monster 10 (Gremlin): the template Prefabs/Enemy/Gremlin is missing"),
     ("tables/levels.py", ("[GOLD_VIDEO_LEAST, GOLD_VIDEO_COOLDOWN]", "[GOLD_VIDEO_LEAST]"),
      "content/tables/levels.py: constants 8: data1 has no index 1 (seconds between gold videos)"),
+    ("tables/monsters.py", ('"Imp", life=75', '"Imp", life=-75'),
+     "content/tables/monsters.py: monster 1 (Imp), life: -75 is below 0"),
     ("tables/rewards.py", ("WAVE_GEMS, WAVE_GEMS_STEP = 30,", "WAVE_GEMS, WAVE_GEMS_STEP = -30,"),
      "content/tables/rewards.py: reward 101, resolveRes 1.num: -30 is below 0"),
     ("templates/Prefabs/Enemy/Imp.json", ('"components"', '"compnents"'),

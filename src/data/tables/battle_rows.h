@@ -33,7 +33,8 @@ struct SingleMSpawnData : TableBean {
     CFG_BEAN(SingleMSpawnData, CFG_KEY(WaveChangePoint, "waveChangePoint"), CFG_KEY(WaveMSpawn, "waveMSpawn"),
              CFG_KEY(WaveMLifeMul, "waveMLifeMul"),
              CFG_ID(WaveStrongholdID, "waveStrongholdID", WaveStrongholdData),
-             CFG_KEY(WaveStrongLife, "waveStrongLife"), CFG_LINK(WaveReward, "waveReward", WaveReward_Ref));
+             CFG_AMOUNT(WaveStrongLife, "waveStrongLife"),
+             CFG_LINK(WaveReward, "waveReward", WaveReward_Ref));
 };
 
 /// A level of both modes. The `Mul` fields scale their stat by (Mul x loop number + 1).
@@ -75,7 +76,7 @@ struct MonsterData : TableBean {
     AudioSet AudioDead;
 
     CFG_BEAN(MonsterData, CFG_KEY(Id, "id"), CFG_KEY(Name, "name"),
-             CFG_KEY(MonsterMoveType, "monsterMoveType"), CFG_KEY(Life, "life"), CFG_KEY(Speed, "speed"),
+             CFG_KEY(MonsterMoveType, "monsterMoveType"), CFG_AMOUNT(Life, "life"), CFG_KEY(Speed, "speed"),
              CFG_KEY(LBHurtData, "LB_HurtData"), CFG_KEY(AudioAttack, "audio_Attack"),
              CFG_KEY(AudioDead, "audio_Dead"));
     static constexpr RowTemplate<MonsterData> Template{"Prefabs/Enemy/", &MonsterData::Name,
