@@ -29,6 +29,8 @@ MISTAKES = [
      "content/tables/levels.py: constants 8: data1 has no index 1 (seconds between gold videos)"),
     ("tables/monsters.py", ('"Imp", life=75', '"Imp", life=-75'),
      "content/tables/monsters.py: monster 1 (Imp), life: -75 is below 0"),
+    ("tables/monsters.py", ('"Imp", life=75, attack=5', '"Imp", life=75, attack=-5'),
+     "content/tables/monsters.py: monster 1 (Imp), LB_HurtData.damage: -5 is below 0"),
     ("tables/rewards.py", ("WAVE_GEMS, WAVE_GEMS_STEP = 30,", "WAVE_GEMS, WAVE_GEMS_STEP = -30,"),
      "content/tables/rewards.py: reward 101, resolveRes 1.num: -30 is below 0"),
     ("templates/Prefabs/Enemy/Imp.json", ('"components"', '"compnents"'),

@@ -21,7 +21,7 @@ struct LB_HurtData : TableBean {
     int Damage = 0;
     int ImpactForce = 0;
 
-    CFG_BEAN(LB_HurtData, CFG_KEY(Damage, "damage"), CFG_KEY(ImpactForce, "impactForce"));
+    CFG_BEAN(LB_HurtData, CFG_AMOUNT(Damage, "damage"), CFG_KEY(ImpactForce, "impactForce"));
 };
 
 /// An amount of one kind of thing: a cost, a yield or a reward.
