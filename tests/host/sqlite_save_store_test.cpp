@@ -25,12 +25,25 @@ using testing::ThrowsMessage;
 
 namespace {
 
-/// What a hostile user may put where the game keeps a file: reading or writing the first two would block.
-const std::pair<const char*, void (*)(const std::string&)> kNoFiles[] = {
-    {"a pipe", [](const std::string& path) { mkfifo(path.c_str(), 0600); }},
-    {"a link to a device", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
-    {"a folder", [](const std::string& path) { fs::create_directory(path); }},
+/// What a hostile user may put where the game keeps a file, and what the game calls it: reading or writing
+/// the first two would block.
+struct NoFile {
+    const char* kind;
+    const char* named;
+    void (*make)(const std::string& path);
 };
+const NoFile kNoFiles[] = {
+    {"a pipe", "a special file", [](const std::string& path) { mkfifo(path.c_str(), 0600); }},
+    {"a link to a device", "a special file",
+     [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+    {"a folder", "a folder", [](const std::string& path) { fs::create_directory(path); }},
+};
+
+void Empty(const TempFolder& folder)
+{
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path()))
+        fs::remove_all(entry.path());
+}
 
 /// Runs `run`, and ends the tests if it still waits on `path` after a while: nothing can wake it.
 void WithoutWaitingOn(const std::string& path, const std::function<void()>& run)
@@ -122,10 +135,9 @@ TEST_F(SaveStoreTest, WhatLiesWhereADamagedSaveAndItsCopyWouldGoIsPassedOver)
     const std::pair<const char*, const char*> places[] = {{"save.unreadable-1.db", "save.unreadable-2.db"},
                                                           {"save.db.new", "save.unreadable-1.db"}};
     for (const auto& [name, aside] : places)
-        for (const auto& [kind, make] : kNoFiles) {
+        for (const auto& [kind, named, make] : kNoFiles) {
             SCOPED_TRACE(fmt::format("{} in the place of {}", kind, name));
-            for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path()))
-                fs::remove_all(entry.path());
+            Empty(folder);
             PlayOnce();
             folder.Write("save.db", "This is not a save at all.");
             const std::string path = folder.Path() + "/" + name;
@@ -196,19 +208,16 @@ TEST_F(SaveStoreTest, WhatIsInThePlaceOfTheSaveIsNamedPlainly)
 {
     // SQLite reads the log or a journal that it finds beside the save before anything else.
     for (const char* name : {"save.db", "save.db-wal", "save.db-journal"})
-        for (const auto& [kind, make] : kNoFiles) {
+        for (const auto& [kind, named, make] : kNoFiles) {
             SCOPED_TRACE(fmt::format("{} in the place of {}", kind, name));
-            for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path()))
-                fs::remove_all(entry.path());
+            Empty(folder);
             if (name != std::string("save.db"))
                 PlayOnce();
             const std::string path = folder.Path() + "/" + name;
             make(path);
             WithoutWaitingOn(path, [&] {
-                EXPECT_THAT([&] { Open(); },
-                            ThrowsMessage<std::runtime_error>(HasSubstr(fmt::format(
-                                "{} is not a file but {}", name,
-                                kind == std::string("a folder") ? "a folder" : "a special file"))));
+                EXPECT_THAT([&] { Open(); }, ThrowsMessage<std::runtime_error>(HasSubstr(
+                                                 fmt::format("{} is not a file but {}", name, named))));
             });
         }
 }
@@ -216,10 +225,9 @@ TEST_F(SaveStoreTest, WhatIsInThePlaceOfTheSaveIsNamedPlainly)
 TEST_F(SaveStoreTest, ACopyThatIsNoFileIsNamedAndNotUsed)
 {
     const std::string copy = folder.Path() + "/save.last-good.db";
-    for (const auto& [kind, make] : kNoFiles) {
+    for (const auto& [kind, named, make] : kNoFiles) {
         SCOPED_TRACE(kind);
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path()))
-            fs::remove_all(entry.path());
+        Empty(folder);
         make(copy);
         // A new save that stays empty, and then one that is damaged.
         for (const char* save : {"", "", "This is not a save at all."}) {
@@ -238,10 +246,9 @@ TEST_F(SaveStoreTest, ACopyThatIsNoFileIsNamedAndNotUsed)
 TEST_F(SaveStoreTest, ANoteOfFoldsThatIsNoFileIsLeftAloneAndTheGamePlaysOn)
 {
     const std::string note = folder.Path() + "/save.db-folded";
-    for (const auto& [kind, make] : kNoFiles) {
+    for (const auto& [kind, named, make] : kNoFiles) {
         SCOPED_TRACE(kind);
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path()))
-            fs::remove_all(entry.path());
+        Empty(folder);
         make(note);
         Log::ClearErrors();
         WithoutWaitingOn(note, [this] {
@@ -552,10 +559,9 @@ TEST(PreferencesTest, WhatIsNoFileInTheirPlaceIsNamedAndLeftAlone)
     const bool wasEnabled = Log::IsEnabled();
     Log::SetEnabled(true);
     for (const char* name : {"preferences.db", "preferences.db-wal", "preferences.db-journal"})
-        for (const auto& [kind, make] : kNoFiles) {
+        for (const auto& [kind, named, make] : kNoFiles) {
             SCOPED_TRACE(fmt::format("{} in the place of {}", kind, name));
-            for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path()))
-                fs::remove_all(entry.path());
+            Empty(folder);
             if (name != std::string("preferences.db"))
                 SqlitePreferences(folder.Path()).Set("BgMusic", 0.5);
             const std::string path = folder.Path() + "/" + name;
@@ -567,9 +573,7 @@ TEST(PreferencesTest, WhatIsNoFileInTheirPlaceIsNamedAndLeftAlone)
                 preferences.Set("BgMusic", 0.25);
                 EXPECT_EQ(preferences.Get("BgMusic", 1), 0.25);
             });
-            EXPECT_THAT(lines, ElementsAre(HasSubstr(fmt::format(
-                                   "{} is not a file but {}", path,
-                                   kind == std::string("a folder") ? "a folder" : "a special file"))));
+            EXPECT_THAT(lines, ElementsAre(HasSubstr(fmt::format("{} is not a file but {}", path, named))));
             EXPECT_FALSE(fs::is_regular_file(path));
         }
     Log::SetEnabled(wasEnabled);
