@@ -60,6 +60,8 @@ Database::Database(const std::string& file, bool keepsFoldNote)
     if (sqlite3_db_readonly(opened, "main") == 1 && access(file.c_str(), W_OK) == 0)
         throw DatabaseError("its header is damaged", true);
     Run("PRAGMA synchronous=FULL");
+    // Every fold is ours, so that its note follows it.
+    Run("PRAGMA wal_autocheckpoint=0");
     // SQLite keeps no checksums. The index behind UNIQUE holds a second copy of each record, which the check
     // above compares with the first: so a flipped bit shows even where it leaves a valid number.
     if (Run("SELECT name FROM sqlite_schema").empty())
@@ -77,9 +79,11 @@ Database::Records Database::ReadAll()
     return records;
 }
 
-void Database::Write(const Records& records)
+void Database::Write(const Records& records, bool mayWait)
 {
     const int32_t stamp = WriteAheadLog::NextStamp(std::stoi(Run("PRAGMA user_version").at(0).at(0)));
+    // With a write-ahead log, the normal level syncs at folds alone: each fold syncs the log first.
+    Run(mayWait ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL");
     try {
         Run("BEGIN IMMEDIATE");
         Run(fmt::format("PRAGMA user_version={}", stamp).c_str());
@@ -90,6 +94,13 @@ void Database::Write(const Records& records)
         sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+    if (!mayWait)
+        Fold();
+}
+
+void Database::Fold()
+{
+    const int32_t stamp = std::stoi(Run("PRAGMA user_version").at(0).at(0));
     // So that the file alone holds the save whenever possible: a backup put back by hand has no log to be
     // judged by. What this fails to fold in stays in the log, whose stamps tell the file it belongs to.
     if (keepsFoldNote &&

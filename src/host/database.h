@@ -31,8 +31,11 @@ public:
     explicit Database(const std::string& file, bool keepsFoldNote = false);
 
     Records ReadAll();
-    /// On the disk when it returns: all of them, or none.
-    void Write(const Records& records);
+    /// All of them, or none. On the disk when it returns, unless `mayWait`: then in the log alone, which a
+    /// kill keeps and a power cut may lose, until a write that does not wait or a Fold.
+    void Write(const Records& records, bool mayWait = false);
+    /// Puts the log on the disk and folds it into the file.
+    void Fold();
     /// Replaces `target` in one step.
     void CopyTo(const std::string& target);
     /// Closing will not fold the write-ahead log into the file.

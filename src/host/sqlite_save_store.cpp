@@ -19,6 +19,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kFramesBetweenRetries = 60;
+/// A minute of a run's banking, a few pages each: far below the log that SQLite would fold by itself.
+constexpr int kMostWaitingCommits = 60;
 
 void RequireWritable(const std::string& path)
 {
@@ -93,7 +95,7 @@ SqliteSaveStore::SqliteSaveStore(const std::string& folder, TellPlayer tellPlaye
 SqliteSaveStore::~SqliteSaveStore()
 {
     failedCommits = 0;
-    Commit();
+    Flush();
 }
 
 void SqliteSaveStore::Open()
@@ -122,8 +124,10 @@ std::optional<std::string> SqliteSaveStore::Read(const std::string& key)
 
 void SqliteSaveStore::Write(const std::string& key, std::string json)
 {
-    if (Read(key) != json)
-        pending[key] = std::move(json);
+    if (Read(key) == json)
+        return;
+    pending[key] = std::move(json);
+    isUrgent |= !IsFrequent();
 }
 
 void SqliteSaveStore::Commit()
@@ -134,16 +138,36 @@ void SqliteSaveStore::Commit()
         ++failedCommits;
         return;
     }
+    // Bounded, so that a long run keeps a short log.
+    const bool mayWait = !isUrgent && waitingCommits < kMostWaitingCommits;
     try {
-        database->Write(pending);
+        database->Write(pending, mayWait);
         pending.merge(committed);
         committed = std::exchange(pending, {});
         failedCommits = 0;
+        isUrgent = false;
+        waitingCommits = mayWait ? waitingCommits + 1 : 0;
     } catch (const DatabaseError& error) {
         if (failedCommits++ == 0)
             tellPlayer(fmt::format("Your latest progress could not be saved to {}: {}. Earlier progress is "
                                    "safe, and the game keeps trying for as long as it runs.",
                                    file, error.what()));
+    }
+}
+
+void SqliteSaveStore::Flush()
+{
+    if (!pending.empty()) {
+        isUrgent = true;
+        Commit();
+    }
+    if (waitingCommits == 0 || !database)
+        return;
+    try {
+        database->Fold();
+        waitingCommits = 0;
+    } catch (const DatabaseError& error) {
+        Log::Error(fmt::format("{}: {}", file, error.what()));
     }
 }
 

@@ -25,6 +25,7 @@ public:
     void Write(const std::string& key, std::string json) override;
     /// Writes that fail stay pending and are tried again, about once a second.
     void Commit() override;
+    void Flush() override;
     void Rollback() override { pending.clear(); }
     std::string Location() const override { return file; }
     void SetAsideAsUnreadable(const std::string& reason) override;
@@ -47,4 +48,8 @@ private:
     Database::Records committed, pending;
     bool hasTriedLastGood = false;
     int failedCommits = 0;
+    /// Whether a write that is not frequent is pending.
+    bool isUrgent = false;
+    /// Commits of frequent writes alone since the log was last on the disk.
+    int waitingCommits = 0;
 };

@@ -109,6 +109,59 @@ TEST_F(SaveStoreTest, AKillKeepsWhatWasCommittedAndNothingElse)
     EXPECT_THAT(told, IsEmpty());
 }
 
+TEST_F(SaveStoreTest, FrequentWritesWaitInTheLogUntilAnOrdinaryOneAFlushAMinuteOrTheClose)
+{
+    const auto bank = [](SqliteSaveStore& saves, int gold) {
+        const SaveStore::Frequent often(saves);
+        saves.Write("gold", std::to_string(gold));
+        saves.Commit();
+    };
+    /// What the file holds without its log, as after a power cut.
+    const auto inFileAlone = [this] {
+        const TempFolder copy;
+        fs::copy_file(folder.Path() + "/save.db", copy.Path() + "/save.db");
+        return Database(copy.Path() + "/save.db").ReadAll().at("gold");
+    };
+    PlayOnce();
+    const auto playAndDie = [&] {
+        auto saves = Open();
+        bank(saves, 30);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(playAndDie(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(inFileAlone(), "20");
+    EXPECT_EQ(Open().Read("gold"), "30") << "a kill keeps it";
+
+    const std::pair<const char*, std::function<void(SqliteSaveStore&)>> ends[] = {
+        {"an ordinary write",
+         [](SqliteSaveStore& saves) {
+             saves.Write("gems", "5");
+             saves.Commit();
+         }},
+        {"a flush", [](SqliteSaveStore& saves) { saves.Flush(); }},
+        {"a minute of banking",
+         [&](SqliteSaveStore& saves) {
+             for (int second = 1; second <= 60; ++second)
+                 bank(saves, 100 + second);
+         }},
+    };
+    for (int gold = 40; const auto& [end, endTheWait] : ends) {
+        SCOPED_TRACE(end);
+        auto saves = Open();
+        bank(saves, ++gold);
+        EXPECT_EQ(OnDisk().at("gold"), std::to_string(gold));
+        EXPECT_NE(inFileAlone(), std::to_string(gold)) << "it waits";
+        endTheWait(saves);
+        EXPECT_EQ(inFileAlone(), saves.Read("gold"));
+    }
+    {
+        auto saves = Open();
+        bank(saves, 50);
+    }
+    EXPECT_EQ(inFileAlone(), "50") << "at the close";
+    EXPECT_THAT(told, IsEmpty());
+}
+
 TEST_F(SaveStoreTest, ADamagedSaveIsSetAsideAndTheCopyTakesItsPlace)
 {
     PlayOnce();

@@ -18,6 +18,7 @@
 #include "engine/core/time.h"
 #include "engine/draw/camera.h"
 #include "engine/platform/foreground.h"
+#include "engine/platform/platform.h"
 #include "framework/core/resources/sp_tools.h"
 #include "progression/managers/equip_mgr.h"
 #include "progression/models/game_response.h"
@@ -197,8 +198,10 @@ void MainGameLogic::Update()
 
     watch_EnergyRegen.Update();
     ReportEnergy();
-    if (Time::RealNow() - bankedAt >= kSecondsBetweenBanks)
+    if (Time::RealNow() - bankedAt >= kSecondsBetweenBanks) {
+        const SaveStore::Frequent often(*Platform::Get().saves);
         BankRun();
+    }
     if (!IsBossMode())
         (*onWaveProgress)(monsterCreater->GetNowWaveStrongholdCompletedRatio());
 }

@@ -37,7 +37,7 @@ void Foreground::SetHidden(bool isHidden)
     Refresh();
     // The system may end a hidden game without a word, so what the game saved as it went must be on the disk.
     if (SaveStore* saves = Platform::Get().saves; isHidden && saves)
-        saves->Commit();
+        saves->Flush();
 }
 
 void Foreground::SetCover(Cover* cover)

@@ -40,8 +40,12 @@ public:
     virtual void Write(const std::string& key, std::string json) = 0;
     /// The path of the save file; empty for a store in memory.
     virtual std::string Location() const { return {}; }
-    /// The engine calls it at the end of each frame.
+    /// The engine calls it at the end of each frame. When every write of the frame was frequent, the commit
+    /// may wait for the disk: a kill or a close keeps it, a power cut may lose it, and the next other commit
+    /// or a Flush puts it there.
     virtual void Commit() = 0;
+    /// Commits, and puts on the disk whatever waits, as when the system may end the game.
+    virtual void Flush() { Commit(); }
     /// Forgets the writes that are not committed yet.
     virtual void Rollback() {}
     /// A record cannot be parsed: sets the save aside, puts the last good copy (or, failing that, an empty
@@ -51,6 +55,25 @@ public:
     virtual bool HasLastGood() const { return false; }
     /// Tells the player what became of their save.
     virtual void Tell(const std::string& message) = 0;
+
+    /// While one lives, writes are frequent, such as a run's earnings banked each second: a frame that waited
+    /// for the disk each time would stutter.
+    class Frequent {
+    public:
+        explicit Frequent(SaveStore& store) : store(store) { ++store.frequents; }
+        ~Frequent() { --store.frequents; }
+        Frequent(const Frequent&) = delete;
+        Frequent& operator=(const Frequent&) = delete;
+
+    private:
+        SaveStore& store;
+    };
+
+protected:
+    bool IsFrequent() const { return frequents > 0; }
+
+private:
+    int frequents = 0;
 };
 
 class Preferences {
