@@ -4,6 +4,7 @@
 #include "host/file_kind.h"
 #include "host/write_ahead_log.h"
 
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fmt/core.h>
@@ -38,6 +39,9 @@ bool IsOutOfRoom(const std::string& file)
 Database::Database(const std::string& file, bool keepsFoldNote)
     : file(file), keepsFoldNote(keepsFoldNote), connection(nullptr, sqlite3_close)
 {
+    // A limit on the size of files would end the game at the first write past it. Without the signal, the
+    // write fails, and the game tells the player the disk is full.
+    std::signal(SIGXFSZ, SIG_IGN);
     // SQLite reads a log or a journal that it finds beside the file, and would wait for ever on a pipe.
     for (const char* suffix : {"", "-wal", "-journal"})
         if (const auto what = WhatIsNotAFile(file + suffix))

@@ -138,21 +138,34 @@ void SqliteSaveStore::Commit()
         ++failedCommits;
         return;
     }
-    // Bounded, so that a long run keeps a short log.
-    const bool mayWait = !isUrgent && waitingCommits < kMostWaitingCommits;
     try {
-        database->Write(pending, mayWait);
-        pending.merge(committed);
-        committed = std::exchange(pending, {});
+        // Bounded, so that a long run keeps a short log.
+        WritePending(!isUrgent && waitingCommits < kMostWaitingCommits);
         failedCommits = 0;
-        isUrgent = false;
-        waitingCommits = mayWait ? waitingCommits + 1 : 0;
     } catch (const DatabaseError& error) {
         if (failedCommits++ == 0)
             tellPlayer(fmt::format("Your latest progress could not be saved to {}: {}. Earlier progress is "
                                    "safe, and the game keeps trying for as long as it runs.",
                                    file, error.what()));
     }
+}
+
+void SqliteSaveStore::WritePending(bool mayWait)
+{
+    try {
+        database->Write(pending, mayWait);
+    } catch (const DatabaseError&) {
+        // What waits in the log may be what no longer fits on the disk: folded in, it leaves the log empty.
+        if (waitingCommits == 0)
+            throw;
+        database->Fold();
+        waitingCommits = 0;
+        return WritePending(false);
+    }
+    pending.merge(committed);
+    committed = std::exchange(pending, {});
+    isUrgent = false;
+    waitingCommits = mayWait ? waitingCommits + 1 : 0;
 }
 
 void SqliteSaveStore::Flush()

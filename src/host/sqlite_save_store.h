@@ -38,6 +38,8 @@ public:
 
 private:
     void Open();
+    /// Throws DatabaseError.
+    void WritePending(bool mayWait);
     void SetLogAside();
     std::string CopyAside() const;
 

@@ -162,6 +162,38 @@ TEST_F(SaveStoreTest, FrequentWritesWaitInTheLogUntilAnOrdinaryOneAFlushAMinuteO
     EXPECT_THAT(told, IsEmpty());
 }
 
+TEST_F(SaveStoreTest, FrequentWritesNeedNoMoreRoomThanOthers)
+{
+    PlayOnce();
+    auto saves = Open();
+    // The file and the log of one write, and not of two.
+    constexpr size_t kHeader = 32, kFrame = 24 + 4096;
+    const FullDisk disk(fs::file_size(folder.Path() + "/save.db") + kHeader + 4 * kFrame);
+    for (int gold = 21; gold <= 30; ++gold) {
+        const SaveStore::Frequent often(saves);
+        saves.Write("gold", std::to_string(gold));
+        saves.Commit();
+    }
+    EXPECT_EQ(OnDisk().at("gold"), "30");
+    EXPECT_THAT(told, IsEmpty());
+}
+
+TEST_F(SaveStoreTest, ALimitOnTheSizeOfFilesIsAFullDiskAndEndsNothing)
+{
+    PlayOnce();
+    const auto playWithinALimit = [this] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit{fs::file_size(folder.Path() + "/save.db"), RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        auto saves = Open();
+        saves.Write("gold", std::string(10'000, '1'));
+        saves.Commit();
+        std::exit(told.size() == 1 && told[0].find("the disk is full") != std::string::npos ? 0 : 1);
+    };
+    EXPECT_EXIT(playWithinALimit(), testing::ExitedWithCode(0), "");
+    EXPECT_EQ(Open().Read("gold"), "20");
+}
+
 TEST_F(SaveStoreTest, ADamagedSaveIsSetAsideAndTheCopyTakesItsPlace)
 {
     PlayOnce();
