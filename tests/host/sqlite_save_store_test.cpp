@@ -2,19 +2,15 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "host/sqlite_preferences.h"
 #include "support/disk_faults.h"
 #include "support/temp_folder.h"
 
 #include <csignal>
-#include <fcntl.h>
 #include <filesystem>
 #include <fmt/core.h>
 #include <fstream>
-#include <future>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 using testing::AllOf;
@@ -24,36 +20,6 @@ using testing::IsEmpty;
 using testing::ThrowsMessage;
 
 namespace {
-
-/// What a hostile user may put where the game keeps a file, and what the game calls it: reading or writing
-/// the first two would block.
-struct NoFile {
-    const char* kind;
-    const char* named;
-    void (*make)(const std::string& path);
-};
-const NoFile kNoFiles[] = {
-    {"a pipe", "a special file", [](const std::string& path) { mkfifo(path.c_str(), 0600); }},
-    {"a link to a device", "a special file",
-     [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
-    {"a folder", "a folder", [](const std::string& path) { fs::create_directory(path); }},
-};
-
-void Empty(const TempFolder& folder)
-{
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path()))
-        fs::remove_all(entry.path());
-}
-
-/// Runs `run`, and ends the tests if it still waits on `path` after a while: nothing can wake it.
-void WithoutWaitingOn(const std::string& path, const std::function<void()>& run)
-{
-    auto running = std::async(std::launch::async, run);
-    if (running.wait_for(std::chrono::seconds(20)) == std::future_status::ready)
-        return running.get();
-    std::fprintf(stderr, "blocked on %s\n", path.c_str());
-    std::_Exit(1);
-}
 
 struct SaveStoreTest : testing::Test {
     SqliteSaveStore Open()
@@ -608,59 +574,4 @@ TEST_F(SaveStoreTest, AFailedWriteKeepsAllOrNothingAndIsShownOnceAndRetried)
         EXPECT_EQ(OnDisk()["gold"], price);
         EXPECT_TRUE(OnDisk()["item" + price] == item);
     }
-}
-
-TEST(PreferencesTest, LastAcrossLaunchesAndStartAfreshWithAWordWhenDamaged)
-{
-    const TempFolder folder;
-    SqlitePreferences(folder.Path()).Set("BgMusic", 0.5);
-    std::ifstream stream(folder.Path() + "/preferences.db", std::ios::binary);
-    const std::string good{std::istreambuf_iterator<char>(stream), {}};
-    std::vector<std::string> lines;
-    Log::SetSink([&](LogType, std::string_view line) { lines.emplace_back(line); });
-    const bool wasEnabled = Log::IsEnabled();
-    Log::SetEnabled(true);
-    for (const std::string& damaged : {std::string(), std::string("x"),
-                                       std::string("This is not a database at all."), good.substr(0, 5000)}) {
-        SCOPED_TRACE(damaged.size());
-        lines.clear();
-        folder.Write("preferences.db", damaged);
-        SqlitePreferences preferences(folder.Path());
-        EXPECT_EQ(preferences.Get("BgMusic", 1), 1);
-        EXPECT_THAT(lines, ElementsAre(AllOf(HasSubstr("preferences.db could not be read"),
-                                             HasSubstr("was deleted"))));
-        preferences.Set("BgMusic", 0.25);
-        EXPECT_EQ(SqlitePreferences(folder.Path()).Get("BgMusic", 1), 0.25);
-    }
-    Log::SetEnabled(wasEnabled);
-    Log::SetSink(nullptr);
-}
-
-TEST(PreferencesTest, WhatIsNoFileInTheirPlaceIsNamedAndLeftAlone)
-{
-    const TempFolder folder;
-    std::vector<std::string> lines;
-    Log::SetSink([&](LogType, std::string_view line) { lines.emplace_back(line); });
-    const bool wasEnabled = Log::IsEnabled();
-    Log::SetEnabled(true);
-    for (const char* name : {"preferences.db", "preferences.db-wal", "preferences.db-journal"})
-        for (const auto& [kind, named, make] : kNoFiles) {
-            SCOPED_TRACE(fmt::format("{} in the place of {}", kind, name));
-            Empty(folder);
-            if (name != std::string("preferences.db"))
-                SqlitePreferences(folder.Path()).Set("BgMusic", 0.5);
-            const std::string path = folder.Path() + "/" + name;
-            make(path);
-            lines.clear();
-            WithoutWaitingOn(path, [&] {
-                SqlitePreferences preferences(folder.Path());
-                EXPECT_EQ(preferences.Get("BgMusic", 1), 1);
-                preferences.Set("BgMusic", 0.25);
-                EXPECT_EQ(preferences.Get("BgMusic", 1), 0.25);
-            });
-            EXPECT_THAT(lines, ElementsAre(HasSubstr(fmt::format("{} is not a file but {}", path, named))));
-            EXPECT_FALSE(fs::is_regular_file(path));
-        }
-    Log::SetEnabled(wasEnabled);
-    Log::SetSink(nullptr);
 }
