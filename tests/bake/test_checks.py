@@ -17,7 +17,7 @@ BIN = Path(os.environ.get("STACKWAGON_BIN", ROOT / "build/release/bin"))
 CHECKER = BIN / "content_check"
 BAKED = BIN.parent / "resources"
 
-# The file, what a designer does to it, and what the bake says.
+#The file, what a designer does to it, and what the bake says.
 MISTAKES = [
     ("tables/levels.py", ("[{IMP: 0.6},", "[{IMP: 0.6, 42: 0.3},"),
      "content/tables/levels.py: level 1, wave 1: monster 42 is not a monster"),
@@ -31,6 +31,10 @@ MISTAKES = [
      "content/tables/monsters.py: monster 1 (Imp), life: -75 is below 0"),
     ("tables/monsters.py", ('"Imp", life=75, attack=5', '"Imp", life=75, attack=-5'),
      "content/tables/monsters.py: monster 1 (Imp), LB_HurtData.damage: -5 is below 0"),
+    ("tables/wagon.py", ("RECOVERY, RECOVERY_STEP = 0.4,", "RECOVERY, RECOVERY_STEP = -0.4,"),
+     "content/tables/wagon.py: energy level 0, recover: -0.4 is below 0"),
+    ("tables/wagon.py", ("BOX_PRICE, MOST_BOXES, BOX_LEVELS = 40, 6,", "BOX_PRICE, MOST_BOXES, BOX_LEVELS = 40, 0,"),
+     "content/tables/wagon.py: constants 3: data1[1] is 0, below 1 (most boxes on the car)"),
     ("tables/rewards.py", ("WAVE_GEMS, WAVE_GEMS_STEP = 30,", "WAVE_GEMS, WAVE_GEMS_STEP = -30,"),
      "content/tables/rewards.py: reward 101, resolveRes 1.num: -30 is below 0"),
     ("templates/Prefabs/Enemy/Imp.json", ('"components"', '"compnents"'),

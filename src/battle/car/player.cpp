@@ -15,7 +15,6 @@ REGISTER_COMPONENT(Player);
 
 namespace {
 
-constexpr int kGunId = 1;
 constexpr int kIdleTrack = 0;
 constexpr int kShotTrack = 1;
 
@@ -85,7 +84,7 @@ void Player::OnHurtMonoInit()
 
 void Player::TakeGun()
 {
-    weapon = PlayerWeaponMgr::Instance().Get(kGunId);
+    weapon = PlayerWeaponMgr::Instance().Get(cfg::PlayerWeaponData::kRidersGun);
     if (!weapon)
         return;
     weapon->node->SetParent(trans_Parent_Weapon.Get(), false);

@@ -31,7 +31,7 @@ struct SingleMSpawnData : TableBean {
     const NormalRewardData* WaveReward_Ref = nullptr;
 
     CFG_BEAN(SingleMSpawnData, CFG_KEY(WaveChangePoint, "waveChangePoint"), CFG_KEY(WaveMSpawn, "waveMSpawn"),
-             CFG_KEY(WaveMLifeMul, "waveMLifeMul"),
+             CFG_AMOUNT(WaveMLifeMul, "waveMLifeMul"),
              CFG_ID(WaveStrongholdID, "waveStrongholdID", WaveStrongholdData),
              CFG_AMOUNT(WaveStrongLife, "waveStrongLife"),
              CFG_LINK(WaveReward, "waveReward", WaveReward_Ref));
@@ -58,8 +58,9 @@ struct LevelData : TableBean {
     CFG_BEAN(LevelData, CFG_KEY(Id, "id"), CFG_KEY(Detial, "detial"), CFG_KEY(PrefabName, "prefabName"),
              CFG_KEY(LevelDis, "levelDis"), CFG_KEY(ParamsDic, "ParamsDic"),
              CFG_ID(BossId, "BossId", MonsterData), CFG_LINK(BossRewardId, "BossRewardId", BossRewardId_Ref),
-             CFG_KEY(MulLife, "mul_Life"), CFG_KEY(MulAttack, "mul_Attack"), CFG_KEY(MulGold, "mul_gold"),
-             CFG_KEY(Tile1, "Tile_1"), CFG_KEY(Tile2, "Tile_2"), CFG_KEY(AudioBGM, "audio_BGM"));
+             CFG_AMOUNT(MulLife, "mul_Life"), CFG_AMOUNT(MulAttack, "mul_Attack"),
+             CFG_AMOUNT(MulGold, "mul_gold"), CFG_KEY(Tile1, "Tile_1"), CFG_KEY(Tile2, "Tile_2"),
+             CFG_KEY(AudioBGM, "audio_BGM"));
     static constexpr RowTemplate<LevelData> Template{"Prefabs/Levels/", &LevelData::PrefabName,
                                                      TemplateNeed::Required, "找不到关卡预制体："};
 };
@@ -116,7 +117,7 @@ struct BulletData : TableBean {
              CFG_KEY(Detial, "detial"), CFG_KEY(CollisionRayDis, "CollisionRayDis"),
              CFG_KEY(SpeedBasic, "speed_Basic"), CFG_KEY(IsBoom, "isBoom"),
              CFG_KEY(SelfATKwhenBoom, "selfATKwhenBoom"), CFG_KEY(BoomR, "boomR"),
-             CFG_KEY(BoomATKPer, "boomATKPer"), CFG_KEY(TimeLiveMax, "time_Live_Max"),
+             CFG_AMOUNT(BoomATKPer, "boomATKPer"), CFG_KEY(TimeLiveMax, "time_Live_Max"),
              CFG_KEY(PenetrationMax, "penetrationMax"), CFG_KEY(LBHurtData, "LB_HurtData"),
              CFG_KEY(ParamsDic, "paramsDic"), CFG_KEY(ParamsDetial, "paramsDetial"));
     static constexpr RowTemplate<BulletData> Template{"Prefabs/Bullet/", &BulletData::Name,
@@ -148,6 +149,8 @@ struct ThrowingObjData : TableBean {
 
 /// The rider's weapon. `Name` names its template below Prefabs/PlayerWeapons/.
 struct PlayerWeaponData : TableBean {
+    static constexpr int kRidersGun = 1;
+
     int Id = 0;
     std::string Name;
     int ButtleId = 0;

@@ -38,7 +38,7 @@ struct LB_ProPerty : TableBean {
     PlayerProPerty ProPerty{};
     int Num = 0;
 
-    CFG_BEAN(LB_ProPerty, CFG_KEY(ProPerty, "proPerty"), CFG_KEY(Num, "num"));
+    CFG_BEAN(LB_ProPerty, CFG_KEY(ProPerty, "proPerty"), CFG_AMOUNT(Num, "num"));
 };
 
 } // namespace cfg

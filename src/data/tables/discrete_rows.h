@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <limits>
 
 namespace cfg {
 
@@ -12,16 +13,20 @@ struct Constant {
     int row;
     std::size_t index;
     const char* meaning;
+    /// What the game can use.
+    Value least = 0;
+    Value most = std::numeric_limits<Value>::max();
 };
 
 } // namespace cfg
 
 namespace cfg::discrete {
 
-inline constexpr Constant<int> kLevelsPerStage{2, 0, "levels in a weapon stage"};
-inline constexpr Constant<int> kLastStage{2, 2, "the highest weapon stage"};
+inline constexpr Constant<int> kLevelsPerStage{2, 0, "levels in a weapon stage", 1};
+inline constexpr Constant<int> kLastStage{2, 2, "the highest weapon stage", 1};
 inline constexpr Constant<int> kBoxPrice{3, 0, "gold for a box"};
-inline constexpr Constant<int> kMostBoxes{3, 1, "most boxes on the car"};
+/// The car makes each of them as it starts.
+inline constexpr Constant<int> kMostBoxes{3, 1, "most boxes on the car", 1, 100};
 /// Row 4 is read whole: the pieces worn by a new player, one for each slot.
 inline constexpr int kStartingEquip = 4;
 /// Each slot's first PlayerEquipData row, by slot from 1.
@@ -41,7 +46,7 @@ inline constexpr Constant<int> kGrenadeEnergy{9, 0, "energy for a grenade"};
 inline constexpr Constant<int> kKillGold{10, 0, "gold for a kill"};
 inline constexpr Constant<int> kStrongholdGold{11, 0, "stronghold damage that earns one gold"};
 inline constexpr Constant<int> kBossHitGold{12, 0, "gold for a hit on the boss"};
-/// The energy video grants recovery / divisor x share.
+/// The energy video grants recovery / divisor x share; the divisor is also refused at 0.
 inline constexpr Constant<float> kEnergyVideoDivisor{13, 0, "divisor of the energy video"};
 inline constexpr Constant<float> kEnergyVideoShare{13, 1, "share of the energy video"};
 

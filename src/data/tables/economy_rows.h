@@ -17,7 +17,7 @@ struct BoxData : TableBean {
     int Hp = 0;
     int UpDatas = 0; ///< Gold for the next level, or 0 at the top.
 
-    CFG_BEAN(BoxData, CFG_KEY(Id, "id"), CFG_KEY(Level, "level"), CFG_KEY(Hp, "hp"),
+    CFG_BEAN(BoxData, CFG_KEY(Id, "id"), CFG_KEY(Level, "level"), CFG_AMOUNT(Hp, "hp"),
              CFG_AMOUNT(UpDatas, "upDatas"));
 };
 
@@ -27,7 +27,7 @@ struct EnergyData : TableBean {
     float Recover = 0; ///< Energy a second.
     int UpDatas = 0;   ///< Gold for the next level, or 0 at the top.
 
-    CFG_BEAN(EnergyData, CFG_KEY(Id, "id"), CFG_KEY(Recover, "recover"), CFG_AMOUNT(UpDatas, "upDatas"));
+    CFG_BEAN(EnergyData, CFG_KEY(Id, "id"), CFG_AMOUNT(Recover, "recover"), CFG_AMOUNT(UpDatas, "upDatas"));
 };
 
 /// A currency.
@@ -88,7 +88,7 @@ struct WeaponMainData : TableBean {
     std::vector<LB_ItemType> UpDatas; ///< Cost of the next level.
     int NextLevel = 0;                ///< Its row, or 0 at the top.
 
-    CFG_BEAN(WeaponMainData, CFG_KEY(Id, "id"), CFG_KEY(Level, "level"), CFG_KEY(Attack, "attack"),
+    CFG_BEAN(WeaponMainData, CFG_KEY(Id, "id"), CFG_KEY(Level, "level"), CFG_AMOUNT(Attack, "attack"),
              CFG_KEY(UpDatas, "upDatas"),
              CFG_ID(NextLevel, "nextLevel", WeaponMainData, Absent::ZeroMeansNone));
 };

@@ -49,7 +49,7 @@ struct Link {
     Absent absent = Absent::Refused;
 };
 
-/// An amount that no design makes negative: a price, a cost, a yield.
+/// An amount that no design makes negative: a price, a cost, a yield, a life, a share or a multiplier.
 struct NotNegative {};
 
 template<class Bean, class Value, class Rule = NoLink>

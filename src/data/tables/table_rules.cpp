@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
 
 namespace cfg {
@@ -59,10 +60,12 @@ void CheckConstant(const Tables& tables, Constant<Value> constant)
     if (constant.index >= values.size())
         Refuse("lb_discreteconfig", ConstantRow(constant.row),
                fmt::format("{} has no index {} ({})", column, constant.index, constant.meaning));
-    if (values[constant.index] < 0)
+    const Value value = values[constant.index];
+    if (value < constant.least || value > constant.most)
         Refuse("lb_discreteconfig", ConstantRow(constant.row),
-               fmt::format("{}[{}] is {}, below 0 ({})", column, constant.index, values[constant.index],
-                           constant.meaning));
+               fmt::format("{}[{}] is {}, {} {} ({})", column, constant.index, value,
+                           value < constant.least ? "below" : "above",
+                           value < constant.least ? constant.least : constant.most, constant.meaning));
 }
 
 void CheckConstants(const Tables& tables)
@@ -71,6 +74,10 @@ void CheckConstants(const Tables& tables)
         CheckConstant(tables, constant);
     for (const Constant<float>& constant : discrete::kDecimals)
         CheckConstant(tables, constant);
+    const Constant<float> divisor = discrete::kEnergyVideoDivisor;
+    if (tables.Read(divisor) == 0)
+        Refuse("lb_discreteconfig", ConstantRow(divisor.row),
+               fmt::format("data3[{}] is 0, and it divides ({})", divisor.index, divisor.meaning));
 }
 
 /// A new player wears one piece in each slot.
@@ -152,13 +159,27 @@ void CheckLadder(const MapTable<Row>& table, const std::string& file, const char
                    fmt::format("the next level is {}, not the row after {}", row->*next, row->Id));
 }
 
+/// A weapon's steps are the rows from its first, stage after stage, found by arithmetic. Buying it reads the
+/// first, and a save that holds it reads it at every start; a later gap only ends the count of its stage.
+void CheckFirstStep(const Tables& tables, const WeaponData& weapon)
+{
+    if (tables.LB_WeaponUpConfig.GetOrDefault(weapon.WeaponAttack))
+        return;
+    MissingRowError error(WeaponUpData::kTypeName, "lb_weaponupconfig", weapon.WeaponAttack);
+    error.FoundIn(RowOf(tables.LB_WeaponConfig, weapon) + ", key \"weaponAttack\"");
+    error.FoundIn("lb_weaponconfig");
+    throw error;
+}
+
 void CheckWeapons(const Tables& tables)
 {
-    for (const WeaponData& weapon : tables.LB_WeaponConfig.DataList())
+    for (const WeaponData& weapon : tables.LB_WeaponConfig.DataList()) {
         CheckLadder(tables.LB_WeaponMainxConfig, "lb_weaponmainxconfig", "nextLevel",
                     &WeaponMainData::NextLevel, "lb_weaponconfig",
                     RowOf(tables.LB_WeaponConfig, weapon) + ", key \"weaponMainAttack\"",
                     weapon.WeaponMainAttack);
+        CheckFirstStep(tables, weapon);
+    }
 }
 
 void CheckSlotLevels(const Tables& tables)
@@ -214,8 +235,11 @@ void CheckRules(const Tables& tables)
     CheckWeapons(tables);
     CheckSlotLevels(tables);
     CheckSummons(tables);
-    if (tables.LB_PlayerWeaponConfig.DataList().empty())
-        Refuse("lb_playerweaponconfig", "", "has no rows: the rider carries the first");
+    if (!std::ranges::any_of(tables.LB_PlayerWeaponConfig.DataList(), [](const PlayerWeaponData& gun) {
+            return gun.Id == PlayerWeaponData::kRidersGun;
+        }))
+        Refuse("lb_playerweaponconfig", "",
+               fmt::format("no row has the id {}, the gun the rider carries", PlayerWeaponData::kRidersGun));
 }
 
 } // namespace cfg

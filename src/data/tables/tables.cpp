@@ -2,6 +2,7 @@
 
 #include "data/tables/table_rules.h"
 
+#include <concepts>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -33,7 +34,13 @@ private:
 
     static void Apply(const auto&, const auto&, NoLink) {}
 
-    static void Apply(const auto&, int amount, NotNegative)
+    static void Apply(const auto&, std::integral auto amount, NotNegative)
+    {
+        if (amount < 0)
+            throw TableError(fmt::format("{} is below 0", amount));
+    }
+
+    static void Apply(const auto&, std::floating_point auto amount, NotNegative)
     {
         if (amount < 0)
             throw TableError(fmt::format("{} is below 0", amount));
