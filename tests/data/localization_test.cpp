@@ -91,6 +91,18 @@ TEST_F(LocalizationTest, SkipsUnknownTagsAndKeepsTheFirstRowOfAKey)
     EXPECT_THAT(Log::Errors(), ElementsAre(HasSubstr("Level {0} 当前语言没有配置")));
 }
 
+TEST_F(LocalizationTest, ATextThatCannotBeFilledInIsShownAsItIsAndLogged)
+{
+    LocalizationMgr::ChangeLanguage(LanguageName::c_french);
+    for (const char* text : {"Niv.{{0}", "Niv.{0}}", "{0}/s {", "Niv.{0} {}", "Niv.{niveau}"}) {
+        SCOPED_TRACE(text);
+        Log::ClearErrors();
+        LocalizationMgr::AddLanguage("c_french", text, text);
+        EXPECT_EQ(LocalizationMgr::Format(text, 2), text);
+        EXPECT_THAT(Log::Errors(), ElementsAre(HasSubstr("cannot be filled in")));
+    }
+}
+
 TEST_F(LocalizationTest, RefusesAFileWithAWrongHeader)
 {
     for (const std::string& file :

@@ -24,6 +24,7 @@ VERSION = 4
 BUILD_ID = "7c1e5a90d3b84f26a6e0c94b51f8d237"  # Table::GetBuildID
 ROW_TAG = 0xA0000
 FIELD_TAG = 0x60000
+PLACEHOLDER = r"\{\d+(?::[^{}]*)?\}"
 ESCAPES = {"n": "\n", "s": " ", "\\": "\\"}
 FOLDERS = [Folder("languages", (".txt",), "a folder of texts (.txt) for each language", depth=2)]
 
@@ -69,6 +70,9 @@ def _read_language(folder, reference=None):
     for place, key, text in _entries(folder):
         if texts.setdefault(key, text) != text:
             raise BakeError(f'{place}: "{key}" already has the text "{texts[key]}"')
+        # The game fills a text's placeholders in, and cannot read one with any other brace.
+        if stray := re.search(r"[{}]", re.sub(PLACEHOLDER, "", text)):
+            raise BakeError(f'{place}: "{stray[0]}" is no placeholder, which is a number in braces, such as {{0}}')
         if reference is None:
             continue
         if key not in reference:
@@ -95,7 +99,7 @@ def _unescape(text):
 
 
 def _placeholders(text):
-    return set(re.findall(r"\{\d+[^}]*\}", text))
+    return set(re.findall(PLACEHOLDER, text))
 
 
 def _row(cells):

@@ -25,7 +25,8 @@ void Car::Describe(Fields& fields)
 {
     GameMono::Describe(fields);
     fields("m_TireRadius", m_TireRadius);
-    fields("forwardSpeed", forwardSpeed);
+    // The fight ends only as the car reaches the stronghold.
+    fields.AboveZero("forwardSpeed", forwardSpeed);
     fields("m_TireTransformList", m_TireTransformList);
     fields.Child("BoxCamera", BoxCamera);
     fields.Child("MainCamera", MainCamera);

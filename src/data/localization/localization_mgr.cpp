@@ -62,6 +62,13 @@ std::string LocalizationMgr::GetString(std::string_view key)
     return std::string(key);
 }
 
+std::string LocalizationMgr::Unformatted(std::string_view key, const std::string& text,
+                                         std::string_view fault)
+{
+    Log::Error(fmt::format("the text of \"{}\", \"{}\", cannot be filled in: {}", key, text, fault));
+    return text;
+}
+
 bool LocalizationMgr::HasKey(std::string_view key)
 {
     const auto language = store->m_AllLanguage.find(store->currentLanguageName);

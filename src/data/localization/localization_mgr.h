@@ -5,6 +5,7 @@
 #include "engine/core/signal.h"
 
 #include <fmt/core.h>
+#include <stdexcept>
 
 #define LANGUAGE_NAME(folder, ...) c_##folder,
 enum class LanguageName { FOR_EACH_LANGUAGE(LANGUAGE_NAME) };
@@ -20,11 +21,16 @@ public:
     static std::string GetString(std::string_view key);
     static bool HasKey(std::string_view key);
 
-    /// The text with its {0}, {1}... filled in.
+    /// The text with its {0}, {1}... filled in. One that cannot be filled in is logged and shown as it is.
     template<class... Args>
     static std::string Format(std::string_view key, const Args&... args)
     {
-        return fmt::vformat(GetString(key), fmt::make_format_args(args...));
+        const std::string text = GetString(key);
+        try {
+            return fmt::vformat(text, fmt::make_format_args(args...));
+        } catch (const std::runtime_error& error) { // fmt::format_error
+            return Unformatted(key, text, error.what());
+        }
     }
 
     /// The first text of a key stays.
@@ -33,6 +39,7 @@ public:
     static void DynamicAddKeyToAllLauguage(const std::string& originalKey, const std::string& targetKey,
                                            const std::string& targetvalue);
     static bool IsInit();
+    static std::string Unformatted(std::string_view key, const std::string& text, std::string_view fault);
     static void Clear();
 
     /// Chooses the language by the device's.

@@ -35,8 +35,9 @@ void Collider::Describe(Fields& fields)
     fields("offset", offset);
     fields("kind", kind);
     fields("sees", sees);
-    fields("friction", friction);
-    fields("bounce", bounce);
+    // Box2D mixes two frictions by their product's root, which a negative one makes no number.
+    fields.Amount("friction", friction);
+    fields.Amount("bounce", bounce);
 }
 
 void Collider::Enabled()
@@ -257,7 +258,7 @@ std::optional<Rect> BoxCollider::UprightBox(const Affine& place) const
 void CircleCollider::Describe(Fields& fields)
 {
     Collider::Describe(fields);
-    fields("radius", radius);
+    fields.AboveZero("radius", radius);
 }
 
 ColliderShape CircleCollider::Shape(const Affine& place) const

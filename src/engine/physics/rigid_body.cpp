@@ -78,8 +78,9 @@ void RigidBody::Describe(Fields& fields)
     fields("type", type);
     fields("mass", mass);
     fields("gravityScale", gravityScale);
-    fields("drag", drag);
-    fields("angularDrag", angularDrag);
+    // Box2D ends the program on a negative one.
+    fields.Amount("drag", drag);
+    fields.Amount("angularDrag", angularDrag);
     fields("freezeX", freezeX);
     fields("freezeRotation", freezeRotation);
 }

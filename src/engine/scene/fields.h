@@ -4,6 +4,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/node.h"
 
+#include <fmt/core.h>
 #include <unordered_map>
 
 /// From each object of a tree to its twin in a copy of that tree.
@@ -101,6 +102,22 @@ public:
         Child(name, value, ".");
     }
 
+    /// A number that no template makes negative, such as a drag or a friction.
+    template<class T>
+    void Amount(std::string_view name, T& value)
+    {
+        (*this)(name, value);
+        list.back().load = &LoadAtLeastZero<T, false>;
+    }
+
+    /// A number that no template makes 0 or less, such as a radius.
+    template<class T>
+    void AboveZero(std::string_view name, T& value)
+    {
+        (*this)(name, value);
+        list.back().load = &LoadAtLeastZero<T, true>;
+    }
+
     /// Throws ContentError.
     void LoadFrom(JsonValue json, Node& self) const;
     /// `original` lists the fields of a component of the same class.
@@ -121,6 +138,15 @@ private:
     static void Load(JsonValue json, Node& self, void* value)
     {
         FieldCodec<T>::Load(json, self, *static_cast<T*>(value));
+    }
+
+    template<class T, bool isZeroRefused>
+    static void LoadAtLeastZero(JsonValue json, Node& self, void* value)
+    {
+        Load<T>(json, self, value);
+        const T number = *static_cast<const T*>(value);
+        if (number < 0 || (isZeroRefused && number == 0))
+            throw ContentError(fmt::format("{} is {} 0", number, isZeroRefused ? "not above" : "below"));
     }
 
     template<class T>
