@@ -41,6 +41,9 @@ MISTAKES = [
      'content/languages/french/menus.txt:26: "{" is no placeholder, which is a number in braces, such as {0}'),
     ("templates/Prefabs/Enemy/Base/Walker.json", ('{"friction": 0.02}', '{"friction": -0.02}'),
      "content/templates/Prefabs/Enemy/Base/Walker.json: Walker: CircleCollider: friction: -0.02 is below 0"),
+    ("templates/Config/AnimationCurConfig.json", ("[0.75, 2, 4]", "[0, 2, 4]"),
+     "content/templates/Config/AnimationCurConfig.json: Config/AnimationCurConfig: cycle_Simple: the keys' times "
+     "must rise"),
     ("templates/Prefabs/Enemy/Imp.json", ('"components"', '"compnents"'),
      'content/templates/Prefabs/Enemy/Imp.json: unknown key "compnents"'),
     ("skeletons/Imp.json", ('"bone": "tail"', '"bone": "tial"'),

@@ -1,6 +1,7 @@
 // content_check FOLDER: loads the tables, skeletons and templates of a bake as the game does, and prints the
 // first fault as one line of JSON, which the bake words for the designer (tools/bake/checks.py).
 
+#include "data/tables/config_controller.h"
 #include "data/tables/table_config_ctr.h"
 #include "engine/animation/skeleton.h"
 #include "engine/core/log.h"
@@ -106,6 +107,8 @@ void CheckFiles()
     for (const std::string& path : paths)
         if (IsTemplate(path))
             Load(path + ".json", [&] { Resources::Template(path); });
+    // The game reads them as it starts.
+    Load("Config/AnimationCurConfig.json", [] { ConfigController::ReadAsset(); });
 }
 
 int Check(const std::string& folder)

@@ -31,8 +31,14 @@ AnimationCurConfig ReadCurves(JsonValue json)
 
 } // namespace
 
-void ConfigController::OnInit()
+std::optional<AnimationCurConfig> ConfigController::ReadAsset()
 {
     if (const auto asset = Resources::Document(kAssetPath))
-        animationCurConfig = Within(kAssetPath, [&] { return ReadCurves(asset->Root()); });
+        return Within(kAssetPath, [&] { return ReadCurves(asset->Root()); });
+    return std::nullopt;
+}
+
+void ConfigController::OnInit()
+{
+    animationCurConfig = ReadAsset();
 }

@@ -28,6 +28,9 @@ public:
     /// Unset when the asset is missing.
     std::optional<AnimationCurConfig> animationCurConfig;
 
+    /// Throws ContentError.
+    static std::optional<AnimationCurConfig> ReadAsset();
+
 protected:
     void OnInit() override;
 };
