@@ -44,6 +44,8 @@ MISTAKES = [
     ("templates/Config/AnimationCurConfig.json", ("[0.75, 2, 4]", "[0, 2, 4]"),
      "content/templates/Config/AnimationCurConfig.json: Config/AnimationCurConfig: cycle_Simple: the keys' times "
      "must rise"),
+    ("templates/Config/Layers.json", ('"Car": ["Car"]', '"Car": ["Cra"]'),
+     'content/templates/Config/Layers.json: unknown layer "Cra"'),
     ("templates/Prefabs/Enemy/Imp.json", ('"components"', '"compnents"'),
      'content/templates/Prefabs/Enemy/Imp.json: unknown key "compnents"'),
     ("skeletons/Imp.json", ('"bone": "tail"', '"bone": "tial"'),

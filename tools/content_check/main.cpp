@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -111,12 +112,25 @@ void CheckFiles()
     Load("Config/AnimationCurConfig.json", [] { ConfigController::ReadAsset(); });
 }
 
+/// The engine reads the layers as it starts, and names a fault there by the document's path.
+std::unique_ptr<Engine> Start(SimulatedHost& host, const std::string& folder)
+{
+    try {
+        return std::make_unique<Engine>(host.GetPlatform(), Engine::Options{{folder}, 1, true});
+    } catch (const ContentError& error) {
+        const std::string message = error.what();
+        const size_t end = message.find(": ");
+        throw FileFault{end == message.npos ? message
+                                            : message.substr(0, end) + ".json" + message.substr(end)};
+    }
+}
+
 int Check(const std::string& folder)
 {
     SimulatedHost host({});
-    Engine engine(host.GetPlatform(), {{folder}, 1, true});
     Log::SetEnabled(false);
     try {
+        const std::unique_ptr<Engine> engine = Start(host, folder);
         CheckTables();
         CheckFiles();
     } catch (const TableFault& fault) {
