@@ -107,7 +107,7 @@ public:
     void Amount(std::string_view name, T& value)
     {
         (*this)(name, value);
-        list.back().load = &LoadAtLeastZero<T, false>;
+        list.back().load = &LoadNotBelowZero<T, false>;
     }
 
     /// A number that no template makes 0 or less, such as a radius.
@@ -115,7 +115,7 @@ public:
     void AboveZero(std::string_view name, T& value)
     {
         (*this)(name, value);
-        list.back().load = &LoadAtLeastZero<T, true>;
+        list.back().load = &LoadNotBelowZero<T, true>;
     }
 
     /// Throws ContentError.
@@ -140,8 +140,9 @@ private:
         FieldCodec<T>::Load(json, self, *static_cast<T*>(value));
     }
 
+    /// Reads a number that no template makes negative, nor 0 if `isZeroRefused`.
     template<class T, bool isZeroRefused>
-    static void LoadAtLeastZero(JsonValue json, Node& self, void* value)
+    static void LoadNotBelowZero(JsonValue json, Node& self, void* value)
     {
         Load<T>(json, self, value);
         const T number = *static_cast<const T*>(value);
