@@ -46,6 +46,8 @@ MISTAKES = [
      "must rise"),
     ("templates/Config/Layers.json", ('"Car": ["Car"]', '"Car": ["Cra"]'),
      'content/templates/Config/Layers.json: unknown layer "Cra"'),
+    ("sound/menus.sfx", ("  0          0    .035 hit", "  0          0    0 hit"),
+     "content/sound/menus.sfx:4: a layer lasts 0 s, where it must be above 0 and at most 60"),
     ("templates/Prefabs/Enemy/Imp.json", ('"components"', '"compnents"'),
      'content/templates/Prefabs/Enemy/Imp.json: unknown key "compnents"'),
     ("skeletons/Imp.json", ('"bone": "tail"', '"bone": "tial"'),

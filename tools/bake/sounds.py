@@ -15,6 +15,7 @@ from pathlib import Path
 from jobs import BakeError, Folder, Job, read_text, run_tool, shown
 
 MIXER_RATE = 44100  # what the game mixes at: a clip at another rate is converted, and held in memory, at a cost
+MOST_SECONDS = 60  # no effect lasts longer, and every time of a recipe lies within it
 EFFECT_RATE = MUSIC_RATE = MIXER_RATE
 SOUNDFONT = Path("/usr/share/sounds/sf2/TimGM6mb.sf2")
 
@@ -81,19 +82,29 @@ def read_recipes(source):
                 case ["sound", name, loudness]:
                     recipes.append(Recipe(name, float(loudness), None))
                 case ["sound", name, loudness, "loop", length]:
-                    recipes.append(Recipe(name, float(loudness), float(length)))
+                    recipes.append(Recipe(name, float(loudness), _seconds("the loop lasts", length, may_be_zero=False)))
                 case ["mix", *effects] if recipes:
                     recipes[-1].effects += effects
                 case [starts, level, length, envelope, *chain] if recipes and envelope in ENVELOPES:
                     wave, _, effects = " ".join(chain).partition("|")
-                    times = [float(start) for start in starts.split(",")]
-                    layer = Layer(times, float(level), float(length), envelope, wave.split(), effects.split())
+                    times = [_seconds("a layer starts at", start) for start in starts.split(",")]
+                    length = _seconds("a layer lasts", length, may_be_zero=False)
+                    layer = Layer(times, float(level), length, envelope, wave.split(), effects.split())
                     recipes[-1].layers.append(layer)
                 case _:
                     raise ValueError("expected a sound, one of its layers or its mix")
         except ValueError as error:
             raise BakeError(f"{shown(source)}:{number}: {error}") from None
     return recipes
+
+
+def _seconds(what, text, may_be_zero=True):
+    """A time in a recipe, up to a minute. Sox would render a length of 0 for ever."""
+    seconds = float(text)
+    if not ((seconds >= 0 if may_be_zero else seconds > 0) and seconds <= MOST_SECONDS):
+        raise ValueError(f"{what} {text} s, where it must be {'at least' if may_be_zero else 'above'} 0 "
+                         f"and at most {MOST_SECONDS}")
+    return seconds
 
 
 def bake_effect(recipe, target):

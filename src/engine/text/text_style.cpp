@@ -17,12 +17,13 @@ void Read(JsonValue json, Alignment& alignment)
 
 void TextStyle::Describe(Fields& fields)
 {
-    fields("fontSize", fontSize);
-    fields("minSize", minSize);
+    // A text of size 0 vanishes, and a spacing of 0 or less stacks its lines.
+    fields.AboveZero("fontSize", fontSize);
+    fields.AboveZero("minSize", minSize);
     fields("alignment", alignment);
     fields("wrap", wrap);
     fields("balance", balance);
-    fields("lineSpacing", lineSpacing);
+    fields.AboveZero("lineSpacing", lineSpacing);
     fields("markup", markup);
     fields("outline", outline);
     fields("outlineColor", outlineColor);
