@@ -9,6 +9,7 @@
 #include "engine/tweens/tween.h"
 #include "support/test_engine.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <map>
 
@@ -157,6 +158,25 @@ TEST_F(MotionTest, SkeletonEventsAndCompletionNeedNoDrawing)
     skeleton->Play(0, "bite", false, [&] { skeleton->Play(0, "walk", true, [&] { trace += "lap "; }); });
     StepSeconds(1);
     EXPECT_EQ(trace, "biteStart biteEnd lap lap ");
+}
+
+TEST_F(MotionTest, AnAnimationOfNoLengthOrAnEventOutsideItIsRefused)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"duration": 0})", "duration: 0 is not above 0"},
+        {R"({"duration": -1})", "duration: -1 is not above 0"},
+        {R"({"duration": 1, "events": [[-0.1, "Start"]]})",
+         R"(the event "Start" at -0.1 lies outside 0 to 1)"},
+        {R"({"duration": 1, "events": [[2, "End"]]})", R"(the event "End" at 2 lies outside 0 to 1)"},
+    };
+    for (int number = 0; const auto& [animation, fault] : cases) {
+        const std::string name = "Bad" + std::to_string(++number);
+        AddResource(
+            "Skeletons/" + name + ".json",
+            fmt::format(R"({{"bones": [{{"name": "root"}}], "animations": {{"bite": {}}}}})", animation));
+        EXPECT_THAT([&] { Skeleton::Load(name); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(fault)));
+    }
 }
 
 TEST_F(MotionTest, TracksStartedOrClearedByAnotherTracksEndAreAdvancedInTheSameFrameOrNot)

@@ -12,8 +12,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 using Timeline = Skeleton::Timeline;
 
-constexpr float kShortestAnimation = 0.01f;
-
 EngineLocal<std::map<std::string, Skeleton>> loaded;
 
 std::string PathOf(std::string_view name)
@@ -132,7 +130,11 @@ Skeleton::Animation ReadAnimation(const std::string& name, JsonValue json, const
 {
     using enum Timeline::Property;
     json.AllowOnly({"duration", "bones", "slots", "events"});
-    Skeleton::Animation animation{name, std::max(json["duration"].Float(), kShortestAnimation)};
+    // A monster's blows and steps keep time with its animations.
+    const float duration = json["duration"].Float();
+    if (!(duration > 0))
+        throw ContentError(fmt::format("duration: {} is not above 0", duration));
+    Skeleton::Animation animation{name, duration};
     if (const auto bones = json.Find("bones")) {
         for (const auto& [boneName, timelines] : bones->Members()) {
             const int bone = IndexOf(skeleton.bones, boneName, "bone");
@@ -155,7 +157,12 @@ Skeleton::Animation ReadAnimation(const std::string& name, JsonValue json, const
             const std::vector<JsonValue> items = event.Items();
             if (items.size() != 2)
                 throw ContentError("an event holds a time and a name");
-            animation.events.push_back({items[0].Float(), items[1].Text()});
+            const float time = items[0].Float();
+            // One outside its animation never happens.
+            if (!(time >= 0 && time <= duration))
+                throw ContentError(fmt::format("the event \"{}\" at {} lies outside 0 to {}", items[1].Text(),
+                                               time, duration));
+            animation.events.push_back({time, items[1].Text()});
         }
     }
     return animation;
