@@ -2,6 +2,9 @@
 #include "battle/monsters/monster_boss.h"
 #include "battle/monsters/monster_hurt_part.h"
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 struct MonsterTest : MonsterArena {
     void SetUp() override
     {
@@ -63,6 +66,23 @@ TEST_F(MonsterTest, AWalkerBitesOnceASecondAndLeavesADeadTargetAlone)
     rider->Kill();
     StepSeconds(2);
     EXPECT_EQ(imp->node->Get<MonsterWithStates>()->attackArea->isRun, false);
+}
+
+/// Its bite ends with its animation, so it would wait for ever and say nothing.
+TEST(MonsterWithoutItsAnimations, SaysWhichItLacksWhenItWouldPlayIt)
+{
+    struct Arena : MonsterArena {
+        void TestBody() override {}
+    } arena;
+    std::ifstream baked(TestEngine::BakedResources() + "/Skeletons/Imp.json");
+    nlohmann::json skeleton = nlohmann::json::parse(baked);
+    skeleton["animations"].erase("attack");
+    arena.AddResource("Skeletons/Imp.json", skeleton.dump());
+    arena.Open();
+    arena.Send(MonsterArena::kImp, {1.7f, 0.5f});
+    arena.StepSeconds(1);
+    EXPECT_THAT(Log::Errors(), testing::Contains(R"(Imp has no animation "attack")"));
+    Log::ClearErrors();
 }
 
 TEST_F(MonsterTest, OnlyTheLastOfAQueueClimbs)

@@ -30,8 +30,12 @@ void MonsterBase_Vrk::PlayAnime(std::string_view animName, bool isLoop, int ined
     if (!node->IsActive())
         return;
     const auto complete = [this, inedx, isLoop] { CompleteTrack(inedx, isLoop); };
-    if (!mSkeletonAnimation->Play(inedx, animName, isLoop, {this, complete}))
+    if (!mSkeletonAnimation->Play(inedx, animName, isLoop, {this, complete})) {
+        // Whatever waits for its end would wait for ever.
+        const std::string_view monster = std::string_view(node->name).substr(0, node->name.find('('));
+        Log::Error(fmt::format("{} has no animation \"{}\"", monster, animName));
         return;
+    }
     mSkeletonActionEnd[inedx] = std::move(onComplete);
     if (animName == "move")
         mSkeletonAnimation->timeScale = aniSpeed;
