@@ -42,10 +42,8 @@ Database::Database(const std::string& file, bool keepsFoldNote)
     // A limit on the size of files would end the game at the first write past it. Without the signal, the
     // write fails, and the game tells the player the disk is full.
     std::signal(SIGXFSZ, SIG_IGN);
-    // SQLite reads a log or a journal that it finds beside the file, and would wait for ever on a pipe.
-    for (const char* suffix : {"", "-wal", "-journal"})
-        if (const auto what = WhatIsNotAFile(file + suffix))
-            throw DatabaseError(fmt::format("{}{} is not a file but {}", file, suffix, *what), false);
+    if (const auto notAFile = NotAFileAmongItsOwn(file))
+        throw DatabaseError(fmt::format("{} is not a file but {}", notAFile->first, notAFile->second), false);
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(file.c_str(), &opened);
     connection.reset(opened);
@@ -129,6 +127,14 @@ void Database::CopyTo(const std::string& target)
     fs::rename(draft, target, error);
     if (error)
         throw DatabaseError(error.message(), false);
+}
+
+std::optional<std::pair<std::string, std::string>> Database::NotAFileAmongItsOwn(const std::string& file)
+{
+    for (const char* suffix : {"", "-wal", "-journal"})
+        if (auto what = WhatIsNotAFile(file + suffix))
+            return std::pair(file + suffix, std::move(*what));
+    return std::nullopt;
 }
 
 size_t Database::LongestPath()

@@ -3,8 +3,10 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -40,6 +42,10 @@ public:
     void CopyTo(const std::string& target);
     /// Closing will not fold the write-ahead log into the file.
     void LeaveUntouched(bool untouched = true);
+
+    /// The first of `file`, its log and its journal that is there and no ordinary file, and what it is.
+    /// SQLite reads a log or a journal that it finds beside the file, and would wait for ever on a pipe.
+    static std::optional<std::pair<std::string, std::string>> NotAFileAmongItsOwn(const std::string& file);
 
     /// The longest path of a file that SQLite opens, which keeps room for the names of its logs.
     static size_t LongestPath();

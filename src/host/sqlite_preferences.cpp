@@ -1,7 +1,6 @@
 #include "host/sqlite_preferences.h"
 
 #include "engine/core/log.h"
-#include "host/file_kind.h"
 
 #include <charconv>
 #include <cstdio>
@@ -11,14 +10,13 @@
 
 SqlitePreferences::SqlitePreferences(const std::string& folder) : file(folder + "/preferences.db")
 {
-    for (const char* suffix : {"", "-wal", "-journal"})
-        if (const auto what = WhatIsNotAFile(file + suffix)) {
-            isRefused = true;
-            Log::Warning(fmt::format("{}{} is not a file but {}, so the settings keep their defaults and are "
-                                     "not kept.",
-                                     file, suffix, *what));
-            return;
-        }
+    if (const auto notAFile = Database::NotAFileAmongItsOwn(file)) {
+        isRefused = true;
+        Log::Warning(
+            fmt::format("{} is not a file but {}, so the settings keep their defaults and are not kept.",
+                        notAFile->first, notAFile->second));
+        return;
+    }
     try {
         if (access(file.c_str(), F_OK) != 0)
             return;

@@ -28,12 +28,12 @@ void RequireWritable(const std::string& path)
         throw std::runtime_error(fmt::format("Progress cannot be saved, because {} is read-only.", path));
 }
 
-void RequireOrdinaryFile(const std::string& path)
+void RequireOrdinaryFiles(const std::string& file)
 {
-    if (const auto what = WhatIsNotAFile(path))
+    if (const auto notAFile = Database::NotAFileAmongItsOwn(file))
         throw std::runtime_error(fmt::format(
-            "Progress cannot be saved, because {} is not a file but {}. Move it away and start again.", path,
-            *what));
+            "Progress cannot be saved, because {} is not a file but {}. Move it away and start again.",
+            notAFile->first, notAFile->second));
 }
 
 /// `longest` is the longest name of a file that the store opens with SQLite: that of the copy's draft.
@@ -76,9 +76,7 @@ SqliteSaveStore::SqliteSaveStore(const std::string& folder, TellPlayer tellPlaye
     RequireShortEnough(lastGoodFile + ".new");
     RequireWritable(folder);
     RequireWritable(file);
-    RequireOrdinaryFile(file);
-    RequireOrdinaryFile(file + "-wal");
-    RequireOrdinaryFile(file + "-journal");
+    RequireOrdinaryFiles(file);
     // A copy is renamed into place, which a folder alone withstands.
     if (const auto what = WhatIsNotAFile(lastGoodFile))
         this->tellPlayer(fmt::format(
